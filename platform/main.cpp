@@ -1,0 +1,2 @@
+// qimbrel: the game's entry point.
+int main() { return 0; }
