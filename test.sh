@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# test.sh: installs the dependencies, builds and runs every test, then again under ASan and UBSan.
+set -uo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh || exit 1
+
+# Builds into build_dir with the given CMake options and runs its tests; fails on the first error.
+run_suite() {
+  local build_dir=$1
+  shift
+  echo "== $build_dir: configure, build, test"
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+    cmake --build "$build_dir" &&
+    ctest --test-dir "$build_dir" --no-tests=error --output-on-failure -j2
+}
+
+status=0
+run_suite build -DQB_SANITIZE=OFF -DQB_BENCH=ON || status=1
+UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite build-asan -DQB_SANITIZE=ON -DQB_BENCH=OFF || status=1
+
+[ $status -eq 0 ] && echo "test.sh: all suites passed" || echo "test.sh: FAILED"
+exit $status
