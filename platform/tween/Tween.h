@@ -14,7 +14,8 @@ class TweenManager;
 struct TweenSlot;
 
 // Settings are meant for the frame the tween is created in (builder style, each returns *this);
-// setDelay and onStart only matter before the tween has started.
+// setDelay and onStart only matter before the tween has started. A running callback may kill any
+// tween and create new ones, but not replace itself.
 class Tween {
   public:
     Tween() = default;  // refers to no tween

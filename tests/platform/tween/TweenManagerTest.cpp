@@ -213,10 +213,14 @@ TEST_F(TweenManagerTest, CompleteCallbackStartsTheNextTweenForTheNextFrame) {
 }
 
 TEST_F(TweenManagerTest, CallbacksMayKillAnyTween) {
-    float first = 0, self = 0, last = 0;
-    Tween firstTween, selfTween, lastTween;
-    int selfUpdates = 0;
+    float first = 0, self = 0, last = 0, atStart = 0;
+    Tween firstTween, selfTween, lastTween, atStartTween;
+    int selfUpdates = 0, atStartUpdates = 0;
     frame(1.0 / 60, [&] {
+        atStartTween =
+            tweenFloat(atStart, 1, 1).onStart([&] { atStartTween.kill(); }).onUpdate([&] {
+                ++atStartUpdates;
+            });
         firstTween = tweenFloat(first, 1, 1);
         selfTween = tweenFloat(self, 1, 1).onUpdate([&] {
             ++selfUpdates;
@@ -231,6 +235,8 @@ TEST_F(TweenManagerTest, CallbacksMayKillAnyTween) {
     frames(2);
     const float lastBefore = last;
     frames(5);
+    EXPECT_EQ(atStart, 0);
+    EXPECT_EQ(atStartUpdates, 0);
     EXPECT_EQ(selfUpdates, 3);
     EXPECT_EQ(last, lastBefore);
     EXPECT_EQ(tweens.liveCount(), 0u);
