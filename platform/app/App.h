@@ -1,0 +1,14 @@
+// App: assembles the engine from the command line and runs the frame loop (headless or windowed).
+#pragma once
+
+#include "platform/core/AppOptions.h"
+
+namespace qb {
+
+class App {
+  public:
+    // Returns the process exit code: 0 on a normal end, 2 for a refused command line or script.
+    static int run(int argc, const char* const* argv);
+};
+
+}  // namespace qb

@@ -1,2 +1,0 @@
-// qimbrel: the game's entry point.
-int main() { return 0; }

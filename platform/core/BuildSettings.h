@@ -1,0 +1,27 @@
+// BuildSettings: what a build is pointed at (servers, access code, store host, web page, limits).
+#pragma once
+
+#include <string>
+
+namespace qb {
+
+// Read from one JSON file (--settings); every key is optional and defaults as below.
+struct BuildSettings {
+    std::string
+        configServer;  // ad-management server, e.g. "https://127.0.0.1:8443"; empty = offline
+    std::string secondServer;                // the maker's second server; empty = not contacted
+    std::string accessCode = "qimbrel-dev";  // sent as "ensure"; never logged
+    std::string appId = "com.qimbrel.game";  // the running app's package identifier
+    std::string storeWebHost = "https://play.google.com";
+    std::string defaultWebPage = "https://qimbrel.example.com";
+    std::string extraCaFile;     // an extra CA certificate (the development server's)
+    double connectTimeout = 10;  // seconds
+    double totalTimeout = 30;    // seconds
+    long maxTextBytes = 1 << 20;
+    long maxImageBytes = 8 << 20;
+
+    // Throws std::runtime_error naming the file and the key on a bad file.
+    static BuildSettings load(const std::string& path);
+};
+
+}  // namespace qb

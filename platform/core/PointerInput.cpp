@@ -1,0 +1,38 @@
+// PointerInput: applies queued input events frame by frame.
+#include "platform/core/PointerInput.h"
+
+namespace qb {
+
+void PointerInput::beginFrame() {
+    pressed_ = released_ = back_ = false;
+    while (!pending_.empty()) {
+        const InputEvent& e = pending_.front();
+        const bool edge = e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Up;
+        if (edge && (pressed_ || released_)) break;  // next edge waits for the next frame
+        switch (e.kind) {
+            case InputEvent::Kind::Down:
+                position_ = e.screen;
+                if (!held_) pressed_ = true;
+                held_ = true;
+                if (touchCount_ == 0) touchCount_ = 1;
+                break;
+            case InputEvent::Kind::Move:
+                position_ = e.screen;
+                break;
+            case InputEvent::Kind::Up:
+                if (held_) released_ = true;
+                held_ = false;
+                touchCount_ = 0;
+                break;
+            case InputEvent::Kind::Back:
+                back_ = true;
+                break;
+            case InputEvent::Kind::TouchCount:
+                touchCount_ = e.touches;
+                break;
+        }
+        pending_.pop_front();
+    }
+}
+
+}  // namespace qb

@@ -1,0 +1,170 @@
+// SceneLoader: parsing, building, reference resolution and error reporting of scene files.
+#include "platform/core/SceneLoader.h"
+
+#include <fstream>
+#include <set>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+
+namespace qb {
+
+namespace {
+
+const std::set<std::string, std::less<>> kObjectKeys = {
+    "name", "active", "keep", "position", "rotation", "scale", "components", "children"};
+
+std::vector<std::string_view> splitPath(std::string_view path) {
+    std::vector<std::string_view> out;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        out.push_back(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+const nlohmann::json& SceneLoader::document(const std::string& file) {
+    if (auto it = documents_.find(file); it != documents_.end()) return it->second;
+    std::ifstream in(engine_.assetPath(file));
+    if (!in) throw SceneLoadError(file + ": cannot open the file");
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) throw SceneLoadError(file + ": not valid JSON");
+    return documents_.emplace(file, std::move(j)).first->second;
+}
+
+std::vector<GameObject*> SceneLoader::buildScene(const std::string& file) {
+    const nlohmann::json& doc = document(file);
+    LoadContext ctx(engine_, file);
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        ctx.fail("expected {\"objects\": [...]}");
+    std::vector<GameObject*> tops;
+    const size_t rootsBefore = engine_.roots().size();
+    try {
+        LoadContext::Step step(ctx, "objects");
+        for (size_t i = 0; i < doc["objects"].size(); ++i) {
+            LoadContext::Step item(ctx, std::to_string(i));
+            tops.push_back(&buildObject(doc["objects"][i], nullptr, ctx));
+        }
+        resolveReferences(ctx, tops);
+    } catch (...) {
+        discardCreated(nullptr, rootsBefore);
+        throw;
+    }
+    return tops;
+}
+
+GameObject& SceneLoader::buildTemplate(const std::string& file, Transform* parent) {
+    const nlohmann::json& doc = document(file);
+    LoadContext ctx(engine_, file);
+    const size_t before = parent ? parent->children().size() : engine_.roots().size();
+    try {
+        GameObject& root = buildObject(doc, parent, ctx);
+        resolveReferences(ctx, {&root});
+        return root;
+    } catch (...) {
+        discardCreated(parent, before);
+        throw;
+    }
+}
+
+GameObject& SceneLoader::buildObject(const nlohmann::json& j, Transform* parent, LoadContext& ctx) {
+    if (!j.is_object()) ctx.fail("expected an object");
+    for (auto& [key, value] : j.items())
+        if (!kObjectKeys.contains(key)) ctx.fail("unknown key '" + key + "'");
+    if (!j.contains("name") || !j["name"].is_string()) ctx.fail("expected a string 'name'");
+
+    GameObject& object = engine_.createObject(j["name"].get<std::string>(), parent);
+    auto read = [&](const char* key, auto& value) {
+        if (!j.contains(key)) return false;
+        LoadContext::Step step(ctx, key);
+        FieldCodec<std::decay_t<decltype(value)>>::read(j[key], value, ctx);
+        return true;
+    };
+    bool active = true, keep = false;
+    read("active", active);
+    object.activeSelf_ = active;  // set quietly: nothing is alive yet
+    if (read("keep", keep) && keep) object.keepOnLoad();
+    Vec3 position, scale{1, 1, 1};
+    float rotation = 0;
+    if (read("position", position)) object.transform().setLocalPosition(position);
+    if (read("rotation", rotation)) object.transform().setLocalRotation(rotation);
+    if (read("scale", scale)) object.transform().setLocalScale(scale);
+
+    if (j.contains("components")) {
+        LoadContext::Step step(ctx, "components");
+        if (!j["components"].is_array()) ctx.fail("expected a list");
+        for (size_t i = 0; i < j["components"].size(); ++i) {
+            LoadContext::Step item(ctx, std::to_string(i));
+            buildComponent(object, j["components"][i], ctx);
+        }
+    }
+    if (j.contains("children")) {
+        LoadContext::Step step(ctx, "children");
+        if (!j["children"].is_array()) ctx.fail("expected a list");
+        for (size_t i = 0; i < j["children"].size(); ++i) {
+            LoadContext::Step item(ctx, std::to_string(i));
+            buildObject(j["children"][i], &object.transform(), ctx);
+        }
+    }
+    return object;
+}
+
+void SceneLoader::buildComponent(GameObject& object, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+        ctx.fail("expected a component with a string 'type'");
+    const std::string typeName = j["type"].get<std::string>();
+    const ComponentType* type = ComponentRegistry::instance().find(typeName);
+    if (!type) {
+        LoadContext::Step step(ctx, "type");
+        ctx.fail("unknown component '" + typeName + "'");
+    }
+    Component* component = object.attach(type->create());
+    for (auto& [key, value] : j.items()) {
+        if (key == "type") continue;
+        LoadContext::Step step(ctx, key);
+        if (key == "enabled") {
+            bool enabled = true;
+            FieldCodec<bool>::read(value, enabled, ctx);
+            component->enabled_ = enabled;
+            continue;
+        }
+        const FieldInfo* field = type->field(key);
+        if (!field) ctx.fail("unknown field '" + key + "' of " + typeName);
+        field->read(*component, value, ctx);
+    }
+}
+
+void SceneLoader::resolveReferences(LoadContext& ctx, const std::vector<GameObject*>& tops) {
+    for (auto& ref : ctx.references()) {
+        const auto segments = splitPath(ref.path);
+        GameObject* found = nullptr;
+        if (!segments.empty()) {
+            std::string_view first = segments.front();
+            int index = 0;
+            if (auto hash = first.find('#'); hash != std::string_view::npos) {
+                index = std::atoi(std::string(first.substr(hash + 1)).c_str());
+                first = first.substr(0, hash);
+            }
+            for (GameObject* top : tops)
+                if (top->name() == first && index-- == 0) found = top;
+            for (size_t i = 1; found && i < segments.size(); ++i)
+                found = found->findChild(segments[i]);
+        }
+        if (!found) ctx.failAt(ref.pointer, "no object at path '" + ref.path + "'");
+        ref.assign(*found);
+    }
+}
+
+void SceneLoader::discardCreated(Transform* parent, size_t keep) {
+    auto siblings = [&]() -> size_t {
+        return parent ? parent->children().size() : engine_.roots().size();
+    };
+    while (siblings() > keep)
+        engine_.destroyNow(parent ? parent->children().back()->gameObject() : *engine_.roots().back());
+}
+
+}  // namespace qb
