@@ -1,0 +1,182 @@
+// AudioDevice: mixer start-up with the dummy-driver fallback, source channels and one-shot pool.
+#include "platform/sdl/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
+
+namespace qb {
+
+namespace {
+// Source channels come first and are reserved, so one-shots (channel -1) never take them.
+int oneShotChannel(int pooled) {
+    return AudioDevice::kMaxSources + pooled;
+}
+constexpr int kOneShotGroup = 1;
+}  // namespace
+
+AudioDevice::AudioDevice(Log& log, Trace& trace) : log_(log), trace_(trace) {
+    mixer_ = openMixer();
+    if (!mixer_) {
+        const std::string reason = SDL_GetError();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        mixer_ = openMixer();
+        log_.write("No audio device, sound is silent: " + reason);
+    }
+    const char* driver = mixer_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    audible_ = driver && std::string_view(driver) != "dummy";
+    if (mixer_) {
+        Mix_Init(MIX_INIT_OGG);
+        Mix_AllocateChannels(kMaxSources + kOneShotChannels);
+        Mix_ReserveChannels(kMaxSources);
+        Mix_GroupChannels(oneShotChannel(0), oneShotChannel(kOneShotChannels - 1), kOneShotGroup);
+    }
+}
+
+bool AudioDevice::openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+AudioDevice::~AudioDevice() {
+    if (mixer_) Mix_HaltChannel(-1);
+    for (const Clip& clip : clips_)
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+    if (mixer_) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+ClipId AudioDevice::loadClip(const std::string& path) {
+    if (auto known = clipsByPath_.find(path); known != clipsByPath_.end()) return known->second;
+    Mix_Chunk* chunk = mixer_ ? Mix_LoadWAV(path.c_str()) : nullptr;
+    ClipId id;
+    if (chunk || (!mixer_ && std::filesystem::is_regular_file(path))) {
+        clips_.push_back({path, chunk});
+        id = {static_cast<uint32_t>(clips_.size())};
+    } else {
+        log_.write("Sound not loaded: " + path + " (" + Mix_GetError() + ")");
+    }
+    return clipsByPath_[path] = id;
+}
+
+SourceId AudioDevice::createSource() {
+    if (sources_.size() >= kMaxSources) {
+        log_.write("Too many audio sources; this one stays silent");
+        return {};
+    }
+    sources_.push_back({static_cast<int>(sources_.size()), false, false, 1.0f});
+    return {static_cast<uint32_t>(sources_.size())};
+}
+
+AudioDevice::Source* AudioDevice::find(SourceId source) {
+    return source.valid() && source.value <= sources_.size() ? &sources_[source.value - 1]
+                                                             : nullptr;
+}
+
+const AudioDevice::Source* AudioDevice::find(SourceId source) const {
+    return const_cast<AudioDevice*>(this)->find(source);
+}
+
+const AudioDevice::Clip* AudioDevice::find(ClipId clip) const {
+    return clip.valid() && clip.value <= clips_.size() ? &clips_[clip.value - 1] : nullptr;
+}
+
+void AudioDevice::play(SourceId source, ClipId clip, bool loop) {
+    Source* playing = find(source);
+    const Clip* sound = find(clip);
+    if (!playing || !sound) return;
+    if (mixer_) Mix_HaltChannel(playing->channel);
+    playing->looping = loop;
+    start(source, *sound, playing->channel, loop);
+}
+
+void AudioDevice::playOneShot(SourceId source, ClipId clip) {
+    const Source* owner = find(source);
+    const Clip* sound = find(clip);
+    if (!owner || !sound) return;
+    int channel = -1;
+    if (mixer_) {
+        for (int pooled = 0; pooled < kOneShotChannels && channel < 0; ++pooled)
+            if (!Mix_Playing(oneShotChannel(pooled))) channel = oneShotChannel(pooled);
+        // All busy: the oldest gives way, as a phone's mixer would drop it.
+        if (channel < 0) channel = Mix_GroupOldest(kOneShotGroup);
+        if (channel >= kMaxSources) oneShotOwners_[channel - kMaxSources] = source;
+    }
+    start(source, *sound, channel, false);
+}
+
+void AudioDevice::start(SourceId source, const Clip& clip, int channel, bool loop) {
+    const Source& owner = *find(source);
+    if (mixer_ && clip.chunk && channel >= 0) {
+        applyVolume(channel, owner);
+        Mix_PlayChannel(channel, clip.chunk, loop ? -1 : 0);
+    }
+    trace_.event("sound", {{"clip", clip.path}, {"source", source.value}, {"muted", owner.muted}});
+}
+
+void AudioDevice::applyVolume(int channel, const Source& source) {
+    if (mixer_)
+        Mix_Volume(channel, source.muted
+                                ? 0
+                                : static_cast<int>(std::lround(source.volume * MIX_MAX_VOLUME)));
+}
+
+void AudioDevice::stop(SourceId source) {
+    Source* playing = find(source);
+    if (!playing) return;
+    playing->looping = false;
+    if (!mixer_) return;
+    Mix_HaltChannel(playing->channel);
+    for (int pooled = 0; pooled < kOneShotChannels; ++pooled)
+        if (oneShotOwners_[pooled] == source) Mix_HaltChannel(oneShotChannel(pooled));
+}
+
+bool AudioDevice::isPlaying(SourceId source) const {
+    const Source* playing = find(source);
+    if (!playing) return false;
+    if (playing->looping) return true;
+    if (!mixer_) return false;
+    if (Mix_Playing(playing->channel)) return true;
+    for (int pooled = 0; pooled < kOneShotChannels; ++pooled)
+        if (oneShotOwners_[pooled] == source && Mix_Playing(oneShotChannel(pooled))) return true;
+    return false;
+}
+
+void AudioDevice::setMute(SourceId source, bool muted) {
+    if (Source* changed = find(source)) {
+        changed->muted = muted;
+        applyVolume(changed->channel, *changed);
+        for (int pooled = 0; pooled < kOneShotChannels; ++pooled)
+            if (oneShotOwners_[pooled] == source) applyVolume(oneShotChannel(pooled), *changed);
+    }
+}
+
+void AudioDevice::setVolume(SourceId source, float volume) {
+    if (Source* changed = find(source)) {
+        changed->volume = std::clamp(volume, 0.0f, 1.0f);
+        setMute(source, changed->muted);
+    }
+}
+
+bool AudioDevice::muted(SourceId source) const {
+    const Source* found = find(source);
+    return found && found->muted;
+}
+
+float AudioDevice::volume(SourceId source) const {
+    const Source* found = find(source);
+    return found ? found->volume : 0.0f;
+}
+
+}  // namespace qb

@@ -1,0 +1,459 @@
+// SdlRenderDevice: textures, quads (blits where the quad is a rectangle), triangles, clip and
+// masks.
+#include "platform/sdl/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Log.h"
+
+namespace qb {
+
+namespace {
+
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;  // the 0xAARRGGBB of the interface
+constexpr Uint32 kOpaque = 0xFF000000u;
+
+Uint8 toByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color toSdl(Color color) {
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+SDL_Rect toSdl(PixelRect rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect unite(PixelRect a, PixelRect b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect boundsOf(const std::array<Vec2, 4>& corners) {
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+    return {left, top, static_cast<int>(std::ceil(x1)) - left,
+            static_cast<int>(std::ceil(y1)) - top};
+}
+
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+std::string textureKey(const std::string& path, int width, int height) {
+    return path + '|' + std::to_string(width) + 'x' + std::to_string(height);
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(Log& log, Mode mode, PixelSize size) : RenderDevice(log) {
+    if (mode == Mode::Window) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            window_ = SDL_CreateWindow("Qimbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.width, size.height, SDL_WINDOW_RESIZABLE);
+            if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            log_.write(std::string("Window unavailable, drawing offscreen: ") + SDL_GetError());
+            if (window_) SDL_DestroyWindow(window_);
+            window_ = nullptr;
+            if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    if (!renderer_) openOffscreen(size);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderDevice::openOffscreen(PixelSize size) {
+    // RGB888: blending into a surface with alpha would leave the frame's alpha below opaque.
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(size.width, 1), std::max(size.height, 1),
+                                            32, SDL_PIXELFORMAT_RGB888);
+    renderer_ = SDL_CreateSoftwareRenderer(frame_);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (const Texture& texture : textures_)
+        if (texture.sdl) SDL_DestroyTexture(texture.sdl);
+    if (maskTarget_) SDL_DestroyTexture(maskTarget_);
+    if (restoreLayer_) SDL_DestroyTexture(restoreLayer_);
+    SDL_DestroyRenderer(renderer_);
+    if (frame_) SDL_FreeSurface(frame_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+uint32_t SdlRenderDevice::windowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
+
+Vec2 SdlRenderDevice::windowToOutput(Vec2 windowPoint) const {
+    if (!window_) return windowPoint;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const PixelSize output = outputSize();
+    if (width <= 0 || height <= 0) return windowPoint;
+    return {windowPoint.x * static_cast<float>(output.width) / static_cast<float>(width),
+            windowPoint.y * static_cast<float>(output.height) / static_cast<float>(height)};
+}
+
+PixelSize SdlRenderDevice::outputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+TextureId SdlRenderDevice::loadTexture(const std::string& path, int pixelWidth, int pixelHeight) {
+    const std::string key = textureKey(path, pixelWidth, pixelHeight);
+    if (auto known = loaded_.find(key); known != loaded_.end()) return known->second;
+    if (failed_.contains(path)) return {};
+
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* surface = nullptr;
+    if (file) {
+        const bool svg = !IMG_isPNG(file) && !IMG_isJPG(file) && IMG_isSVG(file);
+        if (!svg) {
+            // A bitmap has one size: every requested size shares its texture.
+            if (auto native = loaded_.find(textureKey(path, 0, 0)); native != loaded_.end()) {
+                SDL_RWclose(file);
+                return loaded_[key] = native->second;
+            }
+            surface = IMG_Load_RW(file, 0);
+        } else {
+            surface = IMG_LoadSizedSVG_RW(file, pixelWidth, pixelHeight);
+        }
+        SDL_RWclose(file);
+        const TextureId id = addTexture(surface);
+        if (id.valid()) {
+            if (!svg) loaded_[textureKey(path, 0, 0)] = id;
+            return loaded_[key] = id;
+        }
+    }
+    log_.write("Texture not loaded: " + path + " (" + SDL_GetError() + ")");
+    failed_.insert(path);
+    return {};
+}
+
+TextureId SdlRenderDevice::createTextureFromImageData(std::span<const uint8_t> encoded) {
+    SDL_RWops* memory = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    const TextureId id = addTexture(memory ? IMG_Load_RW(memory, 1) : nullptr);
+    if (!id.valid()) log_.write(std::string("Image data not decoded: ") + SDL_GetError());
+    return id;
+}
+
+TextureId SdlRenderDevice::createTextureFromPixels(int width, int height,
+                                                   std::span<const uint32_t> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        log_.write("Texture pixels do not match " + std::to_string(width) + "x" +
+                   std::to_string(height));
+        return {};
+    }
+    return addTexture(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(pixels.data()), width, height, 32, width * 4, kTextureFormat));
+}
+
+TextureId SdlRenderDevice::createTexture(int width, int height) {
+    const std::vector<uint32_t> transparent(
+        static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0);
+    return createTextureFromPixels(width, height, transparent);
+}
+
+TextureId SdlRenderDevice::addTexture(SDL_Surface* surface) {
+    if (!surface) return {};
+    SDL_Surface* argb = surface->format->format == kTextureFormat
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+    SDL_Texture* texture = nullptr;
+    if (argb && argb->w > 0 && argb->h > 0) {
+        texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, argb->w,
+                                    argb->h);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    const PixelSize size = argb ? PixelSize{argb->w, argb->h} : PixelSize{};
+    if (argb && argb != surface) SDL_FreeSurface(argb);
+    SDL_FreeSurface(surface);
+    if (!texture) return {};
+    textures_.push_back({texture, size});
+    return {static_cast<uint32_t>(textures_.size())};
+}
+
+const SdlRenderDevice::Texture* SdlRenderDevice::find(TextureId texture) const {
+    if (!texture.valid() || texture.value > textures_.size()) return nullptr;
+    const Texture& found = textures_[texture.value - 1];
+    return found.sdl ? &found : nullptr;
+}
+
+void SdlRenderDevice::updateTexture(TextureId texture, PixelRect area,
+                                    std::span<const uint32_t> pixels) {
+    const Texture* found = find(texture);
+    if (!found || area.empty() ||
+        intersect(area, {0, 0, found->size.width, found->size.height}) != area ||
+        pixels.size() < static_cast<size_t>(area.w) * static_cast<size_t>(area.h))
+        return;
+    const SDL_Rect rect = toSdl(area);
+    SDL_UpdateTexture(found->sdl, &rect, pixels.data(), area.w * 4);
+}
+
+PixelSize SdlRenderDevice::textureSize(TextureId texture) const {
+    const Texture* found = find(texture);
+    return found ? found->size : PixelSize{};
+}
+
+void SdlRenderDevice::destroyTexture(TextureId texture) {
+    if (!find(texture)) return;
+    Texture& slot = textures_[texture.value - 1];
+    SDL_DestroyTexture(slot.sdl);
+    slot = {};
+    std::erase_if(loaded_, [&](const auto& entry) { return entry.second == texture; });
+}
+
+void SdlRenderDevice::clear(Color color) {
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::drawQuad(const TexturedQuad& quad) {
+    if (const Texture* texture = find(quad.texture)) copyQuad(*texture, quad, visibleArea());
+}
+
+PixelRect SdlRenderDevice::visibleArea() const {
+    const PixelSize output = outputSize();
+    const PixelRect whole{0, 0, output.width, output.height};
+    return activeClip_ ? intersect(*activeClip_, whole) : whole;
+}
+
+// A quad that is a rectangle (any turn, flips) goes through the blitter: on the software renderer
+// that is several times cheaper than rasterising textured triangles.
+void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad, PixelRect area) {
+    const PixelRect whole{0, 0, texture.size.width, texture.size.height};
+    const PixelRect source = quad.source.empty() ? whole : intersect(quad.source, whole);
+    const auto& c = quad.corners;
+    const PixelRect bounds = boundsOf(c);
+    const PixelRect visible = intersect(bounds, area);
+    if (source.empty() || visible.empty()) return;
+    const Vec2 across = c[1] - c[0], down = c[3] - c[0];
+    const float width = across.length(), height = down.length();
+    if (width <= 0 || height <= 0) return;
+    const SDL_Color tint = toSdl(quad.tint);
+    SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.sdl, tint.a);
+
+    const float tolerance = 1e-3f * std::max(width, height);
+    const bool rectangle = std::abs(dot(across, down)) <= 1e-4f * width * height &&
+                           (c[2] - (c[1] + down)).length() <= tolerance;
+    double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
+    int flip = cross(across, down) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (std::abs(std::abs(angle) - 180.0) < 1e-3) {  // a half turn is both flips
+        angle = 0;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    if (std::abs(angle) < 1e-3) angle = 0;
+    const bool straight = angle == 0 && flip == SDL_FLIP_NONE;
+    // The scaled blit maps a cut-off part back to whole texels: under two texels it loses the
+    // draw. Such slivers are small, so rasterising them costs little.
+    const bool sliver = straight && visible != bounds &&
+                        (float(visible.w) * float(source.w) < 2 * width ||
+                         float(visible.h) * float(source.h) < 2 * height);
+    if (!rectangle || sliver) {
+        drawAsTriangles(texture, quad, source, tint);
+        return;
+    }
+    const Vec2 center = (c[0] + c[2]) * 0.5f;
+    const SDL_Rect src = toSdl(source);
+    const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+    if (straight)
+        SDL_RenderCopyF(renderer_, texture.sdl, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture.sdl, &src, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
+// Four triangles around the centre: two would make an upright rectangle that SDL turns back
+// into a blit.
+void SdlRenderDevice::drawAsTriangles(const Texture& texture, const TexturedQuad& quad,
+                                      PixelRect source, SDL_Color tint) {
+    const auto& c = quad.corners;
+    const float w = static_cast<float>(texture.size.width);
+    const float h = static_cast<float>(texture.size.height);
+    const float u0 = float(source.x) / w, v0 = float(source.y) / h;
+    const float u1 = float(source.x + source.w) / w, v1 = float(source.y + source.h) / h;
+    const Vec2 center = (c[0] + c[1] + c[2] + c[3]) * 0.25f;
+    const SDL_Vertex fan[5] = {{{c[0].x, c[0].y}, tint, {u0, v0}},
+                               {{c[1].x, c[1].y}, tint, {u1, v0}},
+                               {{c[2].x, c[2].y}, tint, {u1, v1}},
+                               {{c[3].x, c[3].y}, tint, {u0, v1}},
+                               {{center.x, center.y}, tint, {(u0 + u1) / 2, (v0 + v1) / 2}}};
+    static constexpr int kAroundCenter[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    SDL_RenderGeometry(renderer_, texture.sdl, fan, 5, kAroundCenter, 12);
+}
+
+void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId texture) {
+    if (visibleArea().empty()) return;
+    const Texture* found = find(texture);
+    if (texture.valid() && !found) return;
+    std::vector<SDL_Vertex> sdl;
+    sdl.reserve(vertices.size());
+    for (const Vertex& v : vertices.first(vertices.size() - vertices.size() % 3))
+        sdl.push_back({{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
+    if (found) {
+        SDL_SetTextureColorMod(found->sdl, 255, 255, 255);
+        SDL_SetTextureAlphaMod(found->sdl, 255);
+    }
+    SDL_RenderGeometry(renderer_, found ? found->sdl : nullptr, sdl.data(),
+                       static_cast<int>(sdl.size()), nullptr, 0);
+}
+
+void SdlRenderDevice::setClip(std::optional<PixelRect> clip) {
+    clip_ = clip;
+    if (mask_ && mask_->visibility == MaskVisibility::Inside)
+        applyClip(clip ? intersect(*clip, mask_->region) : mask_->region);
+    else
+        applyClip(clip);
+}
+
+void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
+    activeClip_ = clip;
+    if (clip && !clip->empty()) {
+        const SDL_Rect rect = toSdl(*clip);
+        SDL_RenderSetClipRect(renderer_, &rect);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) {
+    if (mask_) endMask();
+    ActiveMask active{{masks.begin(), masks.end()}, visibility, {}, {}};
+    PixelRect bounds;
+    for (const SpriteMask& mask : masks)
+        if (find(mask.quad.texture)) bounds = unite(bounds, boundsOf(mask.quad.corners));
+    const PixelSize output = outputSize();
+    active.region = intersect(bounds, {0, 0, output.width, output.height});
+    if (clip_) active.region = intersect(active.region, *clip_);
+    if (!active.region.empty()) active.before = readPixels(active.region);
+    mask_ = std::move(active);
+    // Inside a mask nothing may reach pixels that were not saved.
+    if (visibility == MaskVisibility::Inside) applyClip(mask_->region);
+}
+
+void SdlRenderDevice::endMask() {
+    if (!mask_) return;
+    const ActiveMask active = std::move(*mask_);
+    mask_.reset();
+    applyClip(clip_);
+    if (active.region.empty()) return;
+
+    const std::vector<uint8_t> inside = maskCoverage(active);
+    const bool hideInside = active.visibility == MaskVisibility::Outside;
+    std::vector<uint32_t> hidden(inside.size());
+    for (size_t i = 0; i < inside.size(); ++i)
+        hidden[i] = (inside[i] != 0) == hideInside ? (active.before[i] | kOpaque) : 0;
+
+    // Opaque texels blit as an exact copy and transparent ones leave the frame untouched.
+    SDL_Texture* layer = scratchTexture(restoreLayer_, SDL_TEXTUREACCESS_STREAMING);
+    const SDL_Rect area{0, 0, active.region.w, active.region.h};
+    const SDL_Rect onScreen = toSdl(active.region);
+    SDL_UpdateTexture(layer, &area, hidden.data(), area.w * 4);
+    SDL_RenderCopy(renderer_, layer, &area, &onScreen);
+}
+
+std::vector<uint8_t> SdlRenderDevice::maskCoverage(const ActiveMask& active) {
+    const PixelRect& region = active.region;
+    std::vector<uint8_t> inside(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
+    std::vector<uint32_t> texels(inside.size());
+    SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
+    const SDL_Rect area{0, 0, region.w, region.h};
+    const Vec2 offset{static_cast<float>(region.x), static_cast<float>(region.y)};
+    for (const SpriteMask& mask : active.masks) {
+        const Texture* texture = find(mask.quad.texture);
+        if (!texture) continue;
+        TexturedQuad local = mask.quad;
+        for (Vec2& corner : local.corners) corner = corner - offset;
+        local.tint = {};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // Copied without blending, the target holds each texel's own alpha.
+        SDL_SetTextureBlendMode(texture->sdl, SDL_BLENDMODE_NONE);
+        copyQuad(*texture, local, {0, 0, region.w, region.h});
+        SDL_SetTextureBlendMode(texture->sdl, SDL_BLENDMODE_BLEND);
+        SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels.data(), area.w * 4);
+        const uint32_t cutoff = toByte(mask.alphaCutoff);
+        for (size_t i = 0; i < texels.size(); ++i)
+            if (texels[i] >> 24 > cutoff) inside[i] = 1;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return inside;
+}
+
+SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
+    const PixelSize output = outputSize();
+    int width = 0, height = 0;
+    if (slot) SDL_QueryTexture(slot, nullptr, nullptr, &width, &height);
+    if (!slot || width != output.width || height != output.height) {
+        if (slot) SDL_DestroyTexture(slot);
+        slot = SDL_CreateTexture(renderer_, kTextureFormat, access, output.width, output.height);
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    }
+    return slot;
+}
+
+void SdlRenderDevice::present() {
+    if (mask_) endMask();
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint32_t> SdlRenderDevice::readPixels(PixelRect area) {
+    const PixelSize output = outputSize();
+    area = intersect(area, {0, 0, output.width, output.height});
+    std::vector<uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+    if (area.empty()) return pixels;
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect rect = toSdl(area);
+    SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, pixels.data(), area.w * 4);
+    for (uint32_t& pixel : pixels) pixel |= kOpaque;
+    return pixels;
+}
+
+bool SdlRenderDevice::savePng(const std::string& path) {
+    SDL_RenderFlush(renderer_);
+    const PixelSize output = outputSize();
+    SDL_Surface* rgb =
+        SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 24, SDL_PIXELFORMAT_RGB24);
+    const bool saved = rgb &&
+                       SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels,
+                                            rgb->pitch) == 0 &&
+                       IMG_SavePNG(rgb, path.c_str()) == 0;
+    if (!saved) log_.write("Screenshot not saved: " + path + " (" + SDL_GetError() + ")");
+    if (rgb) SDL_FreeSurface(rgb);
+    return saved;
+}
+
+}  // namespace qb

@@ -1,0 +1,96 @@
+// SdlRenderDevice: the SDL software renderer, drawing into memory (headless) or into a window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/sdl/RenderDevice.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Color;
+
+namespace qb {
+
+// Both modes use the software renderer, so a window shows exactly what a headless screenshot
+// holds. Masked drawing goes straight to the frame; endMask() then puts back the pixels the masks
+// hide, saved by beginMask(): exact for any mask shape, and a frame without masks pays nothing.
+class SdlRenderDevice : public RenderDevice {
+  public:
+    enum class Mode { Offscreen, Window };
+
+    // Offscreen needs no display. Window opens a resizable window of that size titled "Qimbrel"
+    // whose output follows its size; without a display it falls back to offscreen (one log line).
+    SdlRenderDevice(Log& log, Mode mode, PixelSize size = {540, 960});
+    ~SdlRenderDevice() override;
+
+    bool hasWindow() const { return window_ != nullptr; }
+    uint32_t windowId() const;
+    // Window coordinates (as the mouse reports them) to output pixels.
+    Vec2 windowToOutput(Vec2 windowPoint) const;
+
+    PixelSize outputSize() const override;
+    TextureId loadTexture(const std::string& path, int pixelWidth = 0,
+                          int pixelHeight = 0) override;
+    TextureId createTextureFromImageData(std::span<const uint8_t> encoded) override;
+    TextureId createTextureFromPixels(int width, int height,
+                                      std::span<const uint32_t> pixels) override;
+    TextureId createTexture(int width, int height) override;
+    void updateTexture(TextureId texture, PixelRect area,
+                       std::span<const uint32_t> pixels) override;
+    PixelSize textureSize(TextureId texture) const override;
+    void destroyTexture(TextureId texture) override;
+
+    void clear(Color color) override;
+    void drawQuad(const TexturedQuad& quad) override;
+    void drawTriangles(std::span<const Vertex> vertices, TextureId texture = {}) override;
+    void setClip(std::optional<PixelRect> clip) override;
+    void beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) override;
+    void endMask() override;
+    void present() override;
+
+    std::vector<uint32_t> readPixels(PixelRect area) override;
+    bool savePng(const std::string& path) override;
+
+  private:
+    struct Texture {
+        SDL_Texture* sdl = nullptr;
+        PixelSize size;
+    };
+    struct ActiveMask {
+        std::vector<SpriteMask> masks;
+        MaskVisibility visibility = MaskVisibility::Inside;
+        PixelRect region;              // where pixels may need putting back
+        std::vector<uint32_t> before;  // the region as it was at beginMask
+    };
+
+    void openOffscreen(PixelSize size);
+    TextureId addTexture(SDL_Surface* surface);  // takes the surface
+    const Texture* find(TextureId texture) const;
+    PixelRect visibleArea() const;  // the output within the clip in force
+    void copyQuad(const Texture& texture, const TexturedQuad& quad, PixelRect area);
+    void drawAsTriangles(const Texture& texture, const TexturedQuad& quad, PixelRect source,
+                         SDL_Color tint);
+    std::vector<uint8_t> maskCoverage(const ActiveMask& active);
+    SDL_Texture* scratchTexture(SDL_Texture*& slot, int access);
+    void applyClip(std::optional<PixelRect> clip);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* frame_ = nullptr;  // offscreen only
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<Texture> textures_;                      // id - 1
+    std::unordered_map<std::string, TextureId> loaded_;  // "path|WxH"
+    std::unordered_set<std::string> failed_;             // paths already reported
+    std::optional<PixelRect> clip_;
+    std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
+    std::optional<ActiveMask> mask_;
+    SDL_Texture* maskTarget_ = nullptr;    // the masks are drawn here to read their alpha
+    SDL_Texture* restoreLayer_ = nullptr;  // the hidden pixels, blitted back at endMask
+};
+
+}  // namespace qb

@@ -1,0 +1,353 @@
+// SdlRenderDevice headless: SVG sizes and cache, quad placement, clip, masks, pixels in and out.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "Pixels.h"
+#include "ScratchFolder.h"
+#include "platform/base/Log.h"
+#include "platform/sdl/SdlRenderDevice.h"
+
+namespace qb {
+namespace {
+
+using pixels::near;
+
+const std::string kData = QB_SOURCE_DIR "/tests/platform/sdl/data/";
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
+
+using Corners = std::array<Vec2, 4>;
+
+// Corners of a w x h quad turned by `degrees` (y down) and scaled (negative: flipped) about
+// `center`.
+Corners placed(Vec2 center, Vec2 size, float degrees, Vec2 scale = {1, 1}) {
+    const float r = degrees * static_cast<float>(M_PI) / 180.0f;
+    const Vec2 local[4] = {{-size.x / 2, -size.y / 2},
+                           {size.x / 2, -size.y / 2},
+                           {size.x / 2, size.y / 2},
+                           {-size.x / 2, size.y / 2}};
+    Corners corners;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p{local[i].x * scale.x, local[i].y * scale.y};
+        corners[i] = center + Vec2{p.x * std::cos(r) - p.y * std::sin(r),
+                                   p.x * std::sin(r) + p.y * std::cos(r)};
+    }
+    return corners;
+}
+
+// Where texture coordinate (u, v) lands on a parallelogram quad.
+Vec2 at(const Corners& c, float u, float v) {
+    return c[0] + (c[1] - c[0]) * u + (c[3] - c[0]) * v;
+}
+
+class SdlRenderDeviceTest : public ::testing::Test {
+  protected:
+    SdlRenderDeviceTest() { log.setQuiet(true); }
+
+    uint32_t pixel(SdlRenderDevice& on, Vec2 p) {
+        return on.readPixels({static_cast<int>(p.x), static_cast<int>(p.y), 1, 1}).at(0);
+    }
+    uint32_t pixel(Vec2 p) { return pixel(device, p); }
+    TextureId solid(uint32_t argb, int size = 8) {
+        return device.createTextureFromPixels(size, size, std::vector<uint32_t>(size * size, argb));
+    }
+    int linesMentioning(const std::string& fragment) {
+        int count = 0;
+        for (const auto& line : log.lines()) count += line.find(fragment) != std::string::npos;
+        return count;
+    }
+
+    Log log;
+    SdlRenderDevice device{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+};
+
+TEST_F(SdlRenderDeviceTest, SvgIsRasterisedOncePerSizeKeepingItsAspect) {
+    const std::string svg = kData + "gradient.svg";  // 100 x 50
+    const TextureId wide = device.loadTexture(svg, 200, 0);
+    const TextureId boxed = device.loadTexture(svg, 50, 50);
+    ASSERT_TRUE(wide.valid());
+    EXPECT_EQ(device.loadTexture(svg, 200, 0), wide);
+    EXPECT_NE(boxed, wide);
+    EXPECT_EQ(device.textureSize(wide), (PixelSize{200, 100}));
+    EXPECT_EQ(device.textureSize(boxed), (PixelSize{50, 25}));
+    EXPECT_EQ(device.textureSize(device.loadTexture(svg)), (PixelSize{100, 50}));
+}
+
+TEST_F(SdlRenderDeviceTest, PercentGradientIsSmoothAcrossTheShape) {
+    const TextureId gradient = device.loadTexture(kData + "gradient.svg", 400, 0);
+    device.clear({0, 0, 0, 1});
+    device.drawQuad({gradient, placed({200, 100}, {400, 200}, 0)});
+    const uint32_t left = pixel({2, 100}), middle = pixel({200, 100}), right = pixel({397, 100});
+    EXPECT_GT(pixels::red(left), 240) << pixels::hex(left);
+    EXPECT_GT(pixels::blue(right), 240) << pixels::hex(right);
+    // A hard edge (the fraction-unit trap) would leave the middle pure red or pure blue.
+    EXPECT_NEAR(pixels::red(middle), 128, 12) << pixels::hex(middle);
+    EXPECT_NEAR(pixels::blue(middle), 128, 12) << pixels::hex(middle);
+}
+
+TEST_F(SdlRenderDeviceTest, QuadCornersPlaceTheTextureUnderAnyTurnFlipOrSkew) {
+    const TextureId quadrants = device.loadTexture(kData + "quadrants.svg", 160, 80);
+    ASSERT_EQ(device.textureSize(quadrants), (PixelSize{160, 80}));
+    struct Case {
+        const char* name;
+        Corners corners;
+    };
+    std::vector<Case> cases;
+    for (float degrees : {0.0f, 30.0f, 90.0f, 180.0f, 270.0f, -135.0f})
+        for (Vec2 scale : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}})
+            cases.push_back({"turned", placed({200, 200}, {160, 80}, degrees, scale)});
+    cases.push_back({"skewed", {Vec2{100, 150}, Vec2{260, 150}, Vec2{300, 250}, Vec2{140, 250}}});
+    cases.push_back({"scaled", placed({200, 200}, {320, 60}, 0)});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.corners[0].x) + "," +
+                     std::to_string(c.corners[0].y));
+        device.clear({0, 0, 0, 1});
+        device.drawQuad({quadrants, c.corners});
+        EXPECT_TRUE(near(pixel(at(c.corners, 0.25f, 0.25f)), kRed));
+        EXPECT_TRUE(near(pixel(at(c.corners, 0.75f, 0.25f)), kGreen));
+        EXPECT_TRUE(near(pixel(at(c.corners, 0.25f, 0.75f)), kBlue));
+        EXPECT_TRUE(near(pixel(at(c.corners, 0.75f, 0.75f)), kYellow));
+        EXPECT_TRUE(near(pixel({2, 2}), kBlack));
+    }
+}
+
+TEST_F(SdlRenderDeviceTest, SourceRectTintAndAlphaModulate) {
+    const TextureId quadrants = device.loadTexture(kData + "quadrants.svg", 160, 80);
+    device.clear({0, 0, 0, 1});
+    // Only the yellow quadrant, tinted red at half alpha, over black.
+    device.drawQuad(
+        {quadrants, placed({200, 200}, {100, 100}, 0), {80, 40, 80, 40}, {1, 0, 0, 0.5f}});
+    EXPECT_TRUE(near(pixel({200, 200}), 0x800000));
+    EXPECT_TRUE(near(pixel({160, 160}), 0x800000));
+}
+
+TEST_F(SdlRenderDeviceTest, TrianglesFillWithVertexColoursAndTexture) {
+    const Color red{1, 0, 0, 1};
+    device.clear({0, 0, 0, 1});
+    const std::vector<Vertex> filled = {
+        {{0, 0}, red, {}}, {{200, 0}, red, {}}, {{0, 200}, red, {}}};
+    device.drawTriangles(filled);
+    const TextureId white = solid(0xFFFFFFFF);
+    const Color halfGreen{0, 1, 0, 0.5f};
+    const std::vector<Vertex> textured = {
+        {{200, 200}, halfGreen, {0, 0}},
+        {{400, 200}, halfGreen, {1, 0}},
+        {{200, 400}, halfGreen, {0, 1}},
+        {{10, 10}, red, {}}};  // an incomplete triangle is dropped
+    device.drawTriangles(textured, white);
+    EXPECT_TRUE(near(pixel({50, 50}), kRed));
+    EXPECT_TRUE(near(pixel({150, 150}), kBlack));
+    EXPECT_TRUE(near(pixel({250, 250}), 0x008000));
+    EXPECT_TRUE(near(pixel({350, 350}), kBlack));
+}
+
+TEST_F(SdlRenderDeviceTest, ClipKeepsDrawsInsideUntilReset) {
+    const TextureId white = solid(0xFFFFFFFF);
+    const Corners fullScreen = placed({200, 200}, {400, 400}, 0);
+    device.clear({0, 0, 0, 1});
+    device.setClip(PixelRect{10, 10, 20, 20});
+    device.drawQuad({white, fullScreen});
+    EXPECT_TRUE(near(pixel({15, 15}), kWhite));
+    EXPECT_TRUE(near(pixel({35, 15}), kBlack));
+    device.setClip(PixelRect{0, 0, 0, 0});  // nothing visible at all
+    device.drawQuad({white, fullScreen, {}, {1, 0, 0, 1}});
+    EXPECT_TRUE(near(pixel({15, 15}), kWhite));
+    device.setClip(std::nullopt);
+    device.drawQuad({white, fullScreen});
+    EXPECT_TRUE(near(pixel({35, 15}), kWhite));
+}
+
+// One of three devices drawing the same picture: background only, background and content, and
+// background and content through a mask. Every masked pixel must be exactly one of the other two.
+struct MaskFrame {
+    SdlRenderDevice device;
+    TextureId background, content, ring, square;
+    explicit MaskFrame(Log& log)
+        : device(log, SdlRenderDevice::Mode::Offscreen, {400, 400}),
+          background(device.loadTexture(kData + "gradient.svg", 400, 0)),
+          content(device.loadTexture(kData + "quadrants.svg", 400, 200)),
+          ring(device.loadTexture(kData + "ring.svg", 200, 200)),
+          square(device.createTextureFromPixels(20, 20, std::vector<uint32_t>(400, ~0u))) {}
+    void drawBackground() {
+        device.clear({0, 0, 0, 1});
+        device.drawQuad({background, placed({200, 200}, {400, 400}, 0)});
+    }
+    void drawContent() {  // half transparent, so any difference in blending would show
+        device.drawQuad({content, placed({200, 200}, {400, 400}, 0), {}, {1, 1, 1, 0.5f}});
+    }
+};
+
+SpriteMask ringAround200(MaskFrame& frame) {  // its stroke lies between radii 50 and 90
+    return {{frame.ring, placed({200, 200}, {200, 200}, 0)}};
+}
+SpriteMask diamondAround200(MaskFrame& frame) {  // a square turned 45 degrees: half diagonal 141
+    return {{frame.square, placed({200, 200}, {200, 200}, 45)}};
+}
+
+class MaskTest : public SdlRenderDeviceTest {
+  protected:
+    void drawAll(SpriteMask (*maskOf)(MaskFrame&), MaskVisibility visibility) {
+        base.drawBackground();
+        reference.drawBackground();
+        reference.drawContent();
+        masked.drawBackground();
+        const SpriteMask mask = maskOf(masked);
+        masked.device.beginMask(std::span(&mask, 1), visibility);
+        masked.drawContent();
+        masked.device.endMask();
+    }
+    // Whether the content shows at p; p being neither picture fails the test.
+    bool contentShows(Vec2 p) {
+        const uint32_t got = pixel(masked.device, p);
+        const bool shows = got == pixel(reference.device, p);
+        EXPECT_TRUE(shows || got == pixel(base.device, p)) << "at " << p.x << "," << p.y;
+        return shows;
+    }
+    void expectEveryPixelIsBaseOrReference() {
+        const auto got = masked.device.readPixels({0, 0, 400, 400});
+        const auto withContent = reference.device.readPixels({0, 0, 400, 400});
+        const auto without = base.device.readPixels({0, 0, 400, 400});
+        int strays = 0;
+        for (size_t i = 0; i < got.size(); ++i)
+            strays += got[i] != withContent[i] && got[i] != without[i];
+        EXPECT_EQ(strays, 0);
+    }
+
+    MaskFrame base{log}, reference{log}, masked{log};
+};
+
+TEST_F(MaskTest, RingMaskShowsContentOnlyOnTheRing) {
+    drawAll(ringAround200, MaskVisibility::Inside);
+    expectEveryPixelIsBaseOrReference();
+    EXPECT_TRUE(contentShows({200 + 70, 200}));  // on the stroke
+    EXPECT_TRUE(contentShows({200, 200 - 70}));
+    EXPECT_FALSE(contentShows({200, 200}));            // the hole
+    EXPECT_FALSE(contentShows({200 + 95, 200 + 95}));  // inside the mask's box, off the ring
+    EXPECT_FALSE(contentShows({20, 20}));              // outside the mask's box
+    EXPECT_FALSE(contentShows({390, 200}));
+}
+
+TEST_F(MaskTest, OutsideVisibilityIsTheComplement) {
+    drawAll(ringAround200, MaskVisibility::Outside);
+    expectEveryPixelIsBaseOrReference();
+    EXPECT_FALSE(contentShows({200 + 70, 200}));
+    EXPECT_TRUE(contentShows({200, 200}));
+    EXPECT_TRUE(contentShows({200 + 95, 200 + 95}));
+    EXPECT_TRUE(contentShows({20, 20}));
+}
+
+TEST_F(MaskTest, TurnedMaskCutsItsOwnShapeNotItsBox) {
+    drawAll(diamondAround200, MaskVisibility::Inside);
+    expectEveryPixelIsBaseOrReference();
+    EXPECT_TRUE(contentShows({200 + 120, 200}));
+    EXPECT_TRUE(contentShows({200, 200}));
+    EXPECT_FALSE(contentShows({200 + 90, 200 + 90}));  // in the box, off the diamond
+}
+
+TEST_F(MaskTest, MaskOffScreenOrUnloadedHidesEverythingInside) {
+    base.drawBackground();
+    masked.drawBackground();
+    const SpriteMask offScreen{{masked.ring, placed({-500, -500}, {100, 100}, 0)}};
+    const SpriteMask unloaded{{TextureId{}, placed({200, 200}, {400, 400}, 0)}};
+    for (const SpriteMask& mask : {offScreen, unloaded}) {
+        masked.device.beginMask(std::span(&mask, 1), MaskVisibility::Inside);
+        masked.drawContent();
+        masked.device.endMask();
+    }
+    EXPECT_EQ(masked.device.readPixels({0, 0, 400, 400}), base.device.readPixels({0, 0, 400, 400}));
+}
+
+TEST_F(SdlRenderDeviceTest, BrokenOrMissingFilesGiveInvalidIdsAfterOneLine) {
+    ScratchFolder folder;
+    const std::string files[] = {
+        kData + "no-such-picture.svg",
+        folder.write("empty.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>"),
+        folder.write("truncated.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"),
+        folder.write("noise.jpg", "\xFF\xD8 not really a jpeg"),
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(device.loadTexture(file, 64, 64).valid());
+        EXPECT_FALSE(device.loadTexture(file, 32, 0).valid());
+        EXPECT_EQ(linesMentioning(file), 1);
+        device.drawQuad({TextureId{}, placed({200, 200}, {100, 100}, 0)});
+    }
+    const std::string noise = "not an image at all";
+    EXPECT_FALSE(device
+                     .createTextureFromImageData(
+                         {reinterpret_cast<const uint8_t*>(noise.data()), noise.size()})
+                     .valid());
+    EXPECT_FALSE(device.createTextureFromPixels(4, 4, std::vector<uint32_t>(3)).valid());
+}
+
+TEST_F(SdlRenderDeviceTest, EditedTextureShowsItsUpdates) {
+    const TextureId canvas = device.createTexture(4, 4);
+    const Corners onScreen{Vec2{0, 0}, Vec2{40, 0}, Vec2{40, 40}, Vec2{0, 40}};
+    device.clear({0, 0, 0, 1});
+    device.drawQuad({canvas, onScreen});
+    EXPECT_TRUE(near(pixel({25, 25}), kBlack));
+    device.updateTexture(canvas, {1, 1, 2, 2}, std::vector<uint32_t>(4, 0xFFFF0000));
+    device.updateTexture(canvas, {3, 3, 2, 2}, std::vector<uint32_t>(4, 0xFFFFFFFF));  // out of it
+    device.drawQuad({canvas, onScreen});
+    EXPECT_TRUE(near(pixel({15, 15}), kRed));
+    EXPECT_TRUE(near(pixel({5, 5}), kBlack));
+    EXPECT_TRUE(near(pixel({35, 35}), kBlack));
+    device.destroyTexture(canvas);
+    EXPECT_EQ(device.textureSize(canvas), (PixelSize{}));
+}
+
+TEST_F(SdlRenderDeviceTest, ScreenshotIsAnOpaqueRgbPngOfTheFrame) {
+    ScratchFolder folder;
+    device.clear({0, 0, 1, 1});
+    device.drawQuad({solid(0x80FF0000), placed({100, 100}, {100, 100}, 0)});
+    const std::string file = folder.path("frame.png");
+    ASSERT_TRUE(device.savePng(file));
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[25], 2) << "PNG colour type: RGB";
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto* row = static_cast<const uint32_t*>(argb->pixels) + 100 * argb->pitch / 4;
+    EXPECT_EQ(row[100], pixel({100, 100}) | 0xFF000000);
+    EXPECT_TRUE(near(row[300], kBlue));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+
+    // The same file as downloaded bytes becomes a texture of its size.
+    const TextureId decoded = device.createTextureFromImageData(
+        {reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_EQ(device.textureSize(decoded), (PixelSize{400, 400}));
+    EXPECT_EQ(device.imageSize(file), (PixelSize{400, 400}));
+}
+
+TEST_F(SdlRenderDeviceTest, BitmapsShareOneTextureWhateverSizeIsAsked) {
+    ScratchFolder folder;
+    device.clear({0, 1, 0, 1});
+    const std::string file = folder.path("frame.png");
+    ASSERT_TRUE(device.savePng(file));
+    const TextureId native = device.loadTexture(file);
+    EXPECT_EQ(device.loadTexture(file, 64, 64), native);
+    EXPECT_EQ(device.textureSize(native), (PixelSize{400, 400}));
+}
+
+TEST_F(SdlRenderDeviceTest, WindowModeWithoutVideoFallsBackOffscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "no-such-video", SDL_HINT_OVERRIDE);
+    SdlRenderDevice fallback(log, SdlRenderDevice::Mode::Window, {540, 960});
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    EXPECT_FALSE(fallback.hasWindow());
+    EXPECT_EQ(fallback.outputSize(), (PixelSize{540, 960}));
+    EXPECT_EQ(linesMentioning("Window unavailable"), 1);
+    fallback.clear({1, 1, 1, 1});
+    EXPECT_TRUE(near(pixel(fallback, {10, 10}), kWhite));
+}
+
+}  // namespace
+}  // namespace qb
