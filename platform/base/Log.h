@@ -11,7 +11,7 @@ namespace qb {
 class Trace;
 
 class Log {
-public:
+  public:
     void openFile(const std::string& path);
     void setTrace(Trace* trace) { trace_ = trace; }
     void setQuiet(bool quiet) { quiet_ = quiet; }  // tests keep stderr clean
@@ -23,7 +23,7 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view fragment) const;
 
-private:
+  private:
     std::ofstream file_;
     Trace* trace_ = nullptr;
     bool quiet_ = false;

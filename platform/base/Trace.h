@@ -1,4 +1,5 @@
-// Trace: one JSON line per engine event (scene loads, sequences, tweens, sounds...), stamped with game time.
+// Trace: one JSON line per engine event (scene loads, sequences, tweens, sounds...), stamped with
+// game time.
 #pragma once
 
 #include <fstream>
@@ -11,7 +12,7 @@
 namespace qb {
 
 class Trace {
-public:
+  public:
     // Opens the trace file; an empty path keeps the trace in memory only (tests read it).
     void open(const std::string& path);
     void setClock(std::function<double()> gameTime) { gameTime_ = std::move(gameTime); }
@@ -24,7 +25,7 @@ public:
     const std::vector<nlohmann::json>& recorded() const { return recorded_; }
     void clearRecorded() { recorded_.clear(); }
 
-private:
+  private:
     std::ofstream file_;
     bool recording_ = false;
     std::vector<nlohmann::json> recorded_;

@@ -19,31 +19,59 @@ struct FieldInfo {
     std::function<json(const Component&)> write;
 };
 
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;  // operations a scene file may bind a button to
     const FieldInfo* field(std::string_view fieldName) const;
+    const MethodInfo* method(std::string_view methodName) const;
 };
 
 template <class T>
 class FieldList {
   public:
-    explicit FieldList(std::vector<FieldInfo>& fields) : fields_(fields) {}
+    explicit FieldList(ComponentType& type) : type_(type) {}
     template <class M, class Owner>
     requires std::derived_from<T, Owner> FieldList& operator()(const char* name, M Owner::*member) {
-        fields_.push_back({name,
-                           [member](Component& c, const json& j, LoadContext& ctx) {
-                               FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
-                           },
-                           [member](const Component& c) {
-                               return FieldCodec<M>::write(static_cast<const T&>(c).*member);
-                           }});
+        type_.fields.push_back({name,
+                                [member](Component& c, const json& j, LoadContext& ctx) {
+                                    FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
+                                },
+                                [member](const Component& c) {
+                                    return FieldCodec<M>::write(static_cast<const T&>(c).*member);
+                                }});
+        return *this;
+    }
+    // A field of a struct member (settings shared by several components).
+    template <class M, class Inner, class Owner>
+        requires std::derived_from<T, Owner>
+    FieldList& operator()(const char* name, Inner Owner::*outer, M Inner::*member) {
+        type_.fields.push_back(
+            {name,
+             [outer, member](Component& c, const json& j, LoadContext& ctx) {
+                 FieldCodec<M>::read(j, (static_cast<T&>(c).*outer).*member, ctx);
+             },
+             [outer, member](const Component& c) {
+                 return FieldCodec<M>::write((static_cast<const T&>(c).*outer).*member);
+             }});
+        return *this;
+    }
+    // A public operation without arguments, callable from a button bound in a scene file.
+    template <class Owner>
+        requires std::derived_from<T, Owner>
+    FieldList& method(const char* name, void (Owner::*fn)()) {
+        type_.methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
   private:
-    std::vector<FieldInfo>& fields_;
+    ComponentType& type_;
 };
 
 class ComponentRegistry {
@@ -54,7 +82,7 @@ class ComponentRegistry {
     template <class T>
     static bool add(const char* name) {
         ComponentType type{name, [] { return std::make_unique<T>(); }, {}};
-        FieldList<T> list(type.fields);
+        FieldList<T> list(type);
         T::describe(list);
         instance().insert(typeid(T), std::move(type));
         return true;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Log.h"
@@ -68,6 +70,17 @@ class Engine {
     const EngineConfig& config() const { return config_; }
     std::filesystem::path assetPath(std::string_view relative) const;
 
+    // Platform services the engine does not know (drawing, text, audio, haptics), by type.
+    template <class T>
+    void setService(T* service) {
+        services_[typeid(T)] = service;
+    }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 pixels) { config_.screenSize = pixels; }
 
@@ -92,6 +105,7 @@ class Engine {
     // The camera the pointer is seen through: the first active camera (the level camera).
     Camera* mainCamera() const;
     void setPointerInterceptor(PointerInterceptor* ui) { interceptor_ = ui; }
+    PointerInterceptor* pointerInterceptor() const { return interceptor_; }
     GameObject* pressedObject() const { return pressed_; }
 
     void frame(double dt);
@@ -135,6 +149,7 @@ class Engine {
     bool quitRequested_ = false;
     bool building_ = false;  // a file is being built: activation waits for activateTree
 
+    std::unordered_map<std::type_index, void*> services_;
     PointerInterceptor* interceptor_ = nullptr;
     bool uiHolds_ = false;
     GameObject* pressed_ = nullptr;

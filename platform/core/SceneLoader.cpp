@@ -164,7 +164,8 @@ void SceneLoader::discardCreated(Transform* parent, size_t keep) {
         return parent ? parent->children().size() : engine_.roots().size();
     };
     while (siblings() > keep)
-        engine_.destroyNow(parent ? parent->children().back()->gameObject() : *engine_.roots().back());
+        engine_.destroyNow(parent ? parent->children().back()->gameObject()
+                                  : *engine_.roots().back());
 }
 
 }  // namespace qb

@@ -1,0 +1,23 @@
+// Button: click dispatch.
+#include "platform/render/Button.h"
+
+#include "platform/core/Engine.h"
+
+namespace qb {
+
+QB_REGISTER_COMPONENT(Button);
+
+void Button::describe(FieldList<Button>& f) {
+    f("interactable", &Button::interactable)("onClick", &Button::onClick);
+}
+
+void Button::click() {
+    engine().trace().event("click", {{"path", gameObject().path()}});
+    // Copies: a listener may reload the scene or add listeners while this runs.
+    const auto calls = onClick;
+    const auto listeners = listeners_;
+    for (const MethodCall& call : calls) call.invoke();
+    for (const auto& listener : listeners) listener();
+}
+
+}  // namespace qb

@@ -1,0 +1,81 @@
+// FrameRenderer: collection, sorting and drawing.
+#include "platform/render/FrameRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Button.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SpriteMaskComponent.h"
+#include "platform/render/UiGraphic.h"
+
+namespace qb {
+
+void FrameRenderer::render() {
+    Camera* cam = engine_.mainCamera();
+    graphics_.device().clear(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
+    if (cam) drawWorld();
+    drawCanvases();
+    if (TextRenderer* text = graphics_.text()) text->endFrame();
+}
+
+void FrameRenderer::drawWorld() {
+    Camera& cam = *engine_.mainCamera();
+    const float pixelsPerUnit = engine_.screenSize().y / (2 * cam.orthographicSize);
+    DrawContext ctx{graphics_, cam, pixelsPerUnit, {}};
+    masks_.clear();
+    engine_.forEachComponent<SpriteMaskComponent>([&](SpriteMaskComponent& m) {
+        SpriteMask mask;
+        if (m.isActiveAndEnabled() && m.screenMask(ctx, mask)) masks_.push_back(mask);
+    });
+    ctx.masks = masks_;
+    renderers_.clear();
+    engine_.forEachComponent<Renderer2D>([&](Renderer2D& r) {
+        if (r.isActiveAndEnabled()) renderers_.push_back(&r);
+    });
+    std::stable_sort(renderers_.begin(), renderers_.end(), [](Renderer2D* a, Renderer2D* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->transform().position().z > b->transform().position().z;
+    });
+    for (Renderer2D* r : renderers_) r->draw(ctx);
+}
+
+void FrameRenderer::drawCanvases() {
+    std::vector<Canvas*> canvases;
+    engine_.forEachComponent<Canvas>([&](Canvas& c) {
+        if (c.isActiveAndEnabled()) canvases.push_back(&c);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : canvases) {
+        struct Item {
+            GameObject* object;
+            Color modulate;
+        };
+        std::vector<Item> stack{{&canvas->gameObject(), {1, 1, 1, 1}}};
+        while (!stack.empty()) {
+            auto [o, modulate] = stack.back();
+            stack.pop_back();
+            if (!o->activeSelf()) continue;
+            // A pressed button darkens, a button that cannot be pressed fades, children included.
+            if (auto* b = o->getComponent<Button>(); b && b->isActiveAndEnabled()) {
+                if (!b->interactable)
+                    modulate = {modulate.r * 0.78f, modulate.g * 0.78f, modulate.b * 0.78f,
+                                modulate.a * 0.5f};
+                else if (b->pressed())
+                    modulate = {modulate.r * 0.8f, modulate.g * 0.8f, modulate.b * 0.8f,
+                                modulate.a};
+            }
+            const UiPlacement placement = canvas->placement(*o);
+            for (const auto& c : o->components())
+                if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->isActiveAndEnabled())
+                    g->draw(graphics_, placement, modulate);
+            const auto& children = o->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back({&(*it)->gameObject(), modulate});
+        }
+    }
+}
+
+}  // namespace qb

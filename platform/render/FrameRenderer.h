@@ -1,0 +1,32 @@
+// FrameRenderer: draws one frame of the scene: the world through the main camera, then the
+// canvases.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Graphics.h"
+
+namespace qb {
+
+class Engine;
+class Renderer2D;
+
+class FrameRenderer {
+  public:
+    FrameRenderer(Engine& engine, Graphics& graphics) : engine_(engine), graphics_(graphics) {}
+
+    // World renderers are drawn by sorting order, then farther (larger z) first, then in
+    // creation order; then each canvas by its sorting order, its elements in tree order.
+    void render();
+
+  private:
+    void drawWorld();
+    void drawCanvases();
+
+    Engine& engine_;
+    Graphics& graphics_;
+    std::vector<Renderer2D*> renderers_;
+    std::vector<SpriteMask> masks_;
+};
+
+}  // namespace qb

@@ -1,0 +1,33 @@
+// Graphics: the drawing services components share: the device, text, and sprite textures at screen
+// density.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/render/Sprite.h"
+#include "platform/sdl/RenderDevice.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace qb {
+
+class Graphics {
+  public:
+    Graphics(RenderDevice& device, TextRenderer* text, std::filesystem::path assetsRoot)
+        : device_(device), text_(text), assetsRoot_(std::move(assetsRoot)) {}
+
+    RenderDevice& device() { return device_; }
+    TextRenderer* text() { return text_; }  // null when drawing without text (logic tests)
+
+    // Size in world units (canvas units for UI) at scale 1; {0, 0} for a missing file.
+    Vec2 spriteSize(const Sprite& sprite);
+    // The sprite's texture for drawing `density` output pixels per sprite pixel. Densities are
+    // rounded up to steps of 1/8 so an animated scale does not rasterise the SVG every frame.
+    TextureId texture(const Sprite& sprite, float density);
+
+  private:
+    RenderDevice& device_;
+    TextRenderer* text_;
+    std::filesystem::path assetsRoot_;
+};
+
+}  // namespace qb

@@ -1,0 +1,86 @@
+// SpriteRenderer: sprite quads with flips, clipping and sprite masks.
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+
+namespace qb {
+
+QB_REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::describe(FieldList<SpriteRenderer>& f) {
+    f("sprite", &SpriteRenderer::sprite)("color", &SpriteRenderer::tint);
+    f("sortingOrder", &SpriteRenderer::sortingOrder)("maskInteraction",
+                                                     &SpriteRenderer::maskInteraction);
+    f("flipX", &SpriteRenderer::flipX)("flipY", &SpriteRenderer::flipY);
+    f("clipLeft", &SpriteRenderer::clipLeft)("clipRight", &SpriteRenderer::clipRight);
+    f("clipUp", &SpriteRenderer::clipUp)("clipDown", &SpriteRenderer::clipDown);
+}
+
+Vec2 SpriteRenderer::size() const {
+    Graphics* g = engine().service<Graphics>();
+    return g ? g->spriteSize(sprite) : Vec2{};
+}
+
+std::array<Vec3, 4> SpriteRenderer::worldCorners() const {
+    const Vec2 s = size();
+    const float hx = s.x * 0.5f, hy = s.y * 0.5f;
+    const Affine m = transform().worldMatrix();
+    return {m.apply({-hx, hy, 0}), m.apply({hx, hy, 0}), m.apply({hx, -hy, 0}),
+            m.apply({-hx, -hy, 0})};
+}
+
+Rect SpriteRenderer::bounds() const {
+    const auto c = worldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec3& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SpriteRenderer::draw(DrawContext& ctx) {
+    if (sprite.empty() || tint.a <= 0) return;
+    const Vec2 s = ctx.graphics.spriteSize(sprite);
+    if (s.x <= 0 || s.y <= 0) return;
+    const float l = std::clamp(clipLeft, 0.f, 1.f), r = std::clamp(clipRight, 0.f, 1.f);
+    const float u = std::clamp(clipUp, 0.f, 1.f), d = std::clamp(clipDown, 0.f, 1.f);
+    if (l + r >= 1 || u + d >= 1) return;
+
+    const Vec3 scale = transform().lossyScale();
+    const float density =
+        ctx.pixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y)) / sprite.pixelsPerUnit;
+    TexturedQuad quad;
+    quad.texture = override_.valid() ? override_ : ctx.graphics.texture(sprite, density);
+    if (!quad.texture.valid()) return;
+    const PixelSize tex = ctx.graphics.device().textureSize(quad.texture);
+
+    // Clipping is applied in the sprite's own frame, before flips: clipRight cuts the right edge
+    // of the picture as drawn unflipped.
+    const float hx = s.x * 0.5f, hy = s.y * 0.5f;
+    float x0 = -hx + l * s.x, x1 = hx - r * s.x, y1 = hy - u * s.y, y0 = -hy + d * s.y;
+    quad.source = {static_cast<int>(l * tex.width), static_cast<int>(u * tex.height),
+                   static_cast<int>((1 - l - r) * tex.width),
+                   static_cast<int>((1 - u - d) * tex.height)};
+    if (flipX) x0 = -x0, x1 = -x1;  // the picture's left edge now lands on the right
+    if (flipY) y0 = -y0, y1 = -y1;
+    const Affine m = transform().worldMatrix();
+    quad.corners = {ctx.toScreen(m.apply({x0, y1, 0})), ctx.toScreen(m.apply({x1, y1, 0})),
+                    ctx.toScreen(m.apply({x1, y0, 0})), ctx.toScreen(m.apply({x0, y0, 0}))};
+    quad.tint = tint;
+
+    RenderDevice& device = ctx.graphics.device();
+    const bool masked = maskInteraction != MaskInteraction::None;
+    if (masked && ctx.masks.empty() && maskInteraction == MaskInteraction::VisibleInsideMask)
+        return;
+    if (masked && !ctx.masks.empty())
+        device.beginMask(ctx.masks, maskInteraction == MaskInteraction::VisibleInsideMask
+                                        ? MaskVisibility::Inside
+                                        : MaskVisibility::Outside);
+    device.drawQuad(quad);
+    if (masked && !ctx.masks.empty()) device.endMask();
+}
+
+}  // namespace qb

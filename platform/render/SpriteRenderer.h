@@ -1,0 +1,37 @@
+// SpriteRenderer: draws a sprite in the world with a colour, flips, sorting order and mask
+// interaction.
+#pragma once
+
+#include "platform/core/Tintable.h"
+#include "platform/render/Renderer2D.h"
+
+namespace qb {
+
+class SpriteRenderer : public Renderer2D, public Tintable {
+  public:
+    Sprite sprite;
+    Color tint{};
+    bool flipX = false, flipY = false;
+    // Parts cut away from each edge, 0 (none) to 1 (all): the sprite clipping effect's amounts.
+    float clipLeft = 0, clipRight = 0, clipUp = 0, clipDown = 0;
+
+    static void describe(FieldList<SpriteRenderer>& f);
+
+    Color color() const override { return tint; }
+    void setColor(Color c) override { tint = c; }
+    GameObject& tintedObject() const override { return gameObject(); }
+
+    Vec2 size() const;    // world size at scale 1
+    Rect bounds() const;  // world-space bounds of the whole sprite, as transformed
+    // The four world corners (top-left, top-right, bottom-right, bottom-left) of the sprite.
+    std::array<Vec3, 4> worldCorners() const;
+    // A texture replacing the sprite's while set (an effect's processed copy); same size.
+    void setOverrideTexture(TextureId texture) { override_ = texture; }
+
+    void draw(DrawContext& ctx) override;
+
+  private:
+    TextureId override_{};
+};
+
+}  // namespace qb

@@ -1,0 +1,24 @@
+// Text: the block drawn in the element's screen box.
+#include "platform/render/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qb {
+
+QB_REGISTER_COMPONENT(Text);
+
+void Text::describe(FieldList<Text>& f) {
+    TextBlock::describe(f, &Text::block);
+    f("raycastTarget", &Text::raycastTarget);
+}
+
+void Text::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
+    const Vec3 a = p.toScreen.apply({p.rect.x, p.rect.y + p.rect.h, 0});
+    const Vec3 b = p.toScreen.apply({p.rect.x + p.rect.w, p.rect.y, 0});
+    const float scale = std::abs(p.toScreen.scale().x);
+    block.draw(graphics, {std::min(a.x, b.x), std::min(a.y, b.y)},
+               {std::abs(b.x - a.x), std::abs(b.y - a.y)}, scale, modulate.a);
+}
+
+}  // namespace qb

@@ -1,0 +1,23 @@
+// Text: a UI text laid out in its rectangle.
+#pragma once
+
+#include "platform/render/TextBlock.h"
+#include "platform/render/UiGraphic.h"
+
+namespace qb {
+
+class Text : public UiGraphic {
+  public:
+    TextBlock block;
+
+    static void describe(FieldList<Text>& f);
+
+    const std::string& text() const { return block.text; }
+    void setText(std::string t) { block.text = std::move(t); }
+    Color color() const override { return block.color; }
+    void setColor(Color c) override { block.color = c; }
+
+    void draw(Graphics& graphics, const UiPlacement& placement, Color modulate) override;
+};
+
+}  // namespace qb

@@ -1,0 +1,68 @@
+// TextBlock: rasterised through the text cache and placed by its anchor.
+#include "platform/render/TextBlock.h"
+
+#include <array>
+#include <cmath>
+
+namespace qb {
+
+namespace {
+
+constexpr std::array<const char*, 9> kAnchorNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
+
+bool hasHangul(const std::string& s) {
+    for (size_t i = 0; i + 2 < s.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        if ((b0 & 0xF0) != 0xE0) continue;
+        const unsigned cp = ((b0 & 0x0F) << 12) |
+                            ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) |
+                            (static_cast<unsigned char>(s[i + 2]) & 0x3F);
+        if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) ||
+            (cp >= 0x3130 && cp <= 0x318F))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FieldCodec<TextAnchor>::read(const json& j, TextAnchor& v, LoadContext& ctx) {
+    for (size_t i = 0; i < kAnchorNames.size(); ++i)
+        if (j.is_string() && j.get<std::string>() == kAnchorNames[i]) {
+            v = static_cast<TextAnchor>(i);
+            return;
+        }
+    ctx.fail("expected a text anchor such as \"MiddleCenter\"");
+}
+
+json FieldCodec<TextAnchor>::write(TextAnchor v) {
+    return kAnchorNames[static_cast<size_t>(v)];
+}
+
+void TextBlock::draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha) const {
+    TextRenderer* renderer = graphics.text();
+    if (!renderer || text.empty() || color.a * alpha <= 0) return;
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    style.wrapWidth = wrap ? std::max(0, static_cast<int>(size.x)) : 0;
+    style.align = column == 0   ? TextAlign::Left
+                  : column == 1 ? TextAlign::Center
+                                : TextAlign::Right;
+    style.language = hasHangul(text) ? TextLanguage::Korean : TextLanguage::Japanese;
+    style.bold = bold;
+    const TextImage image = renderer->render(text, style);
+    if (!image.texture.valid()) return;
+    const float w = static_cast<float>(image.size.width), h = static_cast<float>(image.size.height);
+    const float x = topLeft.x + (size.x - w) * (column * 0.5f);
+    const float y = topLeft.y + (size.y - h) * (row * 0.5f);
+    TexturedQuad q;
+    q.texture = image.texture;
+    q.corners = {Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}};
+    q.tint = {color.r, color.g, color.b, color.a * alpha};
+    graphics.device().drawQuad(q);
+}
+
+}  // namespace qb

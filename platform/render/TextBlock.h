@@ -1,0 +1,50 @@
+// TextBlock: the text settings shared by UI texts and world texts, and drawing them into a box.
+#pragma once
+
+#include <string>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/render/Graphics.h"
+
+namespace qb {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+template <>
+struct FieldCodec<TextAnchor> {
+    static void read(const json& j, TextAnchor& v, LoadContext& ctx);
+    static json write(TextAnchor v);
+};
+
+struct TextBlock {
+    std::string text;
+    float fontSize = 48;  // canvas pixels (UI) or world units (world text)
+    Color color{0.1f, 0.1f, 0.15f, 1};
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+    bool wrap = true;
+
+    // Registers the settings as fields of the component holding the block.
+    template <class T>
+    static void describe(FieldList<T>& f, TextBlock T::*block) {
+        f("text", block, &TextBlock::text)("fontSize", block, &TextBlock::fontSize);
+        f("color", block, &TextBlock::color)("alignment", block, &TextBlock::alignment);
+        f("bold", block, &TextBlock::bold)("wrap", block, &TextBlock::wrap);
+    }
+
+    // Draws into the screen box (top-left, size in pixels) at `scale` pixels per font unit.
+    // Texts in Korean pick the font's Korean face; everything else its Japanese one.
+    void draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha = 1) const;
+};
+
+}  // namespace qb
