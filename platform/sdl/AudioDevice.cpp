@@ -65,7 +65,9 @@ ClipId AudioDevice::loadClip(const std::string& path) {
         clips_.push_back({path, chunk});
         id = {static_cast<uint32_t>(clips_.size())};
     } else {
-        log_.write("Sound not loaded: " + path + " (" + Mix_GetError() + ")");
+        const bool exists = std::filesystem::is_regular_file(path);
+        log_.write("Sound not loaded: " + path + " (" + (exists ? Mix_GetError() : "no such file") +
+                   ")");
     }
     return clipsByPath_[path] = id;
 }

@@ -1,0 +1,168 @@
+// AudioDevice on the dummy driver: fallback without a device, playing state, one-shots, trace.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "ScratchFolder.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
+#include "platform/sdl/AudioDevice.h"
+
+namespace qb {
+namespace {
+
+// A mono 16-bit PCM WAV of a 440 Hz tone.
+std::string toneWav(double seconds) {
+    const uint32_t rate = 22050, samples = static_cast<uint32_t>(seconds * rate);
+    std::string wav;
+    const auto put = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+    };
+    wav += "RIFF";
+    put(36 + samples * 2, 4);
+    wav += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+    wav += "data";
+    put(samples * 2, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        put(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate))),
+            2);
+    return wav;
+}
+
+class AudioDeviceTest : public ::testing::Test {
+  protected:
+    AudioDeviceTest() {
+        log.setQuiet(true);
+        trace.setRecording(true);
+        useDriver("dummy");
+    }
+    ~AudioDeviceTest() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
+    // The device reads the driver name when it opens; a fallback earlier in this process
+    // left an overriding hint that has to go first.
+    static void useDriver(const char* name) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    int linesMentioning(const std::string& fragment) {
+        int count = 0;
+        for (const auto& line : log.lines()) count += line.find(fragment) != std::string::npos;
+        return count;
+    }
+    // Real time on the dummy driver: a short clip ends within a few seconds.
+    static bool endsWithin(AudioDevice& audio, SourceId source, int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 10) {
+            if (!audio.isPlaying(source)) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+
+    Log log;
+    Trace trace;
+    ScratchFolder folder;
+    const std::string shortClip = folder.write("click.wav", toneWav(0.05));
+    const std::string longClip = folder.write("music.wav", toneWav(2.0));
+};
+
+TEST_F(AudioDeviceTest, WithoutADeviceEverythingRunsSilentlyAfterOneLine) {
+    useDriver("no-such-driver");
+    AudioDevice audio(log, trace);
+    EXPECT_FALSE(audio.audible());
+    EXPECT_EQ(linesMentioning("No audio device"), 1);
+
+    const SourceId music = audio.createSource();
+    const ClipId clip = audio.loadClip(longClip);
+    ASSERT_TRUE(clip.valid());
+    audio.play(music, clip, true);
+    EXPECT_TRUE(audio.isPlaying(music));
+    audio.stop(music);
+    EXPECT_FALSE(audio.isPlaying(music));
+    EXPECT_EQ(linesMentioning("No audio device"), 1);
+}
+
+TEST_F(AudioDeviceTest, LoopingClipPlaysUntilStoppedAndOneShotsOverlapAndEnd) {
+    AudioDevice audio(log, trace);
+    EXPECT_EQ(log.lines().size(), 0u);  // the dummy driver was asked for: nothing to report
+    const SourceId music = audio.createSource(), effects = audio.createSource();
+    const ClipId song = audio.loadClip(longClip), click = audio.loadClip(shortClip);
+    EXPECT_EQ(audio.loadClip(longClip), song);
+
+    audio.play(music, audio.loadClip(shortClip), true);  // shorter than the test: still loops
+    audio.playOneShot(effects, click);
+    EXPECT_TRUE(audio.isPlaying(effects));
+    EXPECT_TRUE(endsWithin(audio, effects, 3000));
+    EXPECT_TRUE(audio.isPlaying(music));
+
+    audio.play(effects, click, false);
+    EXPECT_TRUE(audio.isPlaying(effects));
+    EXPECT_TRUE(endsWithin(audio, effects, 3000));
+
+    audio.play(music, song, false);  // replaces the loop
+    audio.playOneShot(music, song);
+    audio.stop(music);  // its one-shots too
+    EXPECT_FALSE(audio.isPlaying(music));
+}
+
+TEST_F(AudioDeviceTest, EverySoundStartedIsTracedWithItsSourceAndMute) {
+    AudioDevice audio(log, trace);
+    const SourceId music = audio.createSource(), effects = audio.createSource();
+    const ClipId song = audio.loadClip(longClip), click = audio.loadClip(shortClip);
+    audio.setMute(effects, true);
+    audio.play(music, song, true);
+    audio.playOneShot(effects, click);
+    audio.playOneShot(effects, ClipId{});  // nothing to play, nothing traced
+    audio.stop(music);
+
+    std::vector<nlohmann::json> sounds;
+    for (const auto& event : trace.recorded())
+        if (event["event"] == "sound") sounds.push_back(event);
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0]["clip"], longClip);
+    EXPECT_EQ(sounds[0]["source"], music.value);
+    EXPECT_EQ(sounds[0]["muted"], false);
+    EXPECT_EQ(sounds[1]["clip"], shortClip);
+    EXPECT_EQ(sounds[1]["source"], effects.value);
+    EXPECT_EQ(sounds[1]["muted"], true);
+}
+
+TEST_F(AudioDeviceTest, MissingClipsAndSourcesBeyondTheLimitFailQuietly) {
+    AudioDevice audio(log, trace);
+    const std::string missing = folder.path("missing.ogg");
+    const std::string broken = folder.write("broken.wav", "RIFF....WAVE nonsense");
+    for (const std::string& path : {missing, broken}) {
+        EXPECT_FALSE(audio.loadClip(path).valid());
+        EXPECT_FALSE(audio.loadClip(path).valid());
+        EXPECT_EQ(linesMentioning(path), 1);
+    }
+    const SourceId source = audio.createSource();
+    audio.play(source, audio.loadClip(missing), true);
+    EXPECT_FALSE(audio.isPlaying(source));
+
+    for (int i = 1; i < AudioDevice::kMaxSources; ++i) EXPECT_TRUE(audio.createSource().valid());
+    EXPECT_FALSE(audio.createSource().valid());
+    EXPECT_EQ(linesMentioning("Too many audio sources"), 1);
+    audio.play(SourceId{}, audio.loadClip(shortClip), true);
+    EXPECT_FALSE(audio.isPlaying(SourceId{}));
+}
+
+TEST_F(AudioDeviceTest, MuteAndVolumeAreKeptPerSource) {
+    AudioDevice audio(log, trace);
+    const SourceId a = audio.createSource(), b = audio.createSource();
+    audio.setMute(a, true);
+    audio.setVolume(b, 1.5f);
+    EXPECT_TRUE(audio.muted(a));
+    EXPECT_FALSE(audio.muted(b));
+    EXPECT_FLOAT_EQ(audio.volume(a), 1.0f);
+    EXPECT_FLOAT_EQ(audio.volume(b), 1.0f);
+    audio.setVolume(b, 0.25f);
+    EXPECT_FLOAT_EQ(audio.volume(b), 0.25f);
+}
+
+}  // namespace
+}  // namespace qb
