@@ -11,14 +11,30 @@ namespace qb {
 namespace {
 
 // Min-heap order for std::push_heap/pop_heap: earliest due first, then earliest scheduled.
-template <class Entry>
-bool dueLater(const Entry& a, const Entry& b) {
-    return a.due > b.due || (a.due == b.due && a.order > b.order);
-}
+// Function objects rather than functions, so that the heap algorithms inline them.
+struct DueLater {
+    template <class Entry>
+    bool operator()(const Entry& a, const Entry& b) const {
+        return a.due > b.due || (a.due == b.due && a.order > b.order);
+    }
+};
 
+struct ScheduledEarlier {
+    template <class Entry>
+    bool operator()(const Entry& a, const Entry& b) const {
+        return a.order < b.order;
+    }
+};
+
+// How many heap entries are due, counting no further than cap. The due entries form a subtree
+// at the root, so this visits at most cap of them and their children.
 template <class Entry>
-bool scheduledEarlier(const Entry& a, const Entry& b) {
-    return a.order < b.order;
+size_t countDue(const std::vector<Entry>& heap, size_t index, double limit, size_t cap) {
+    if (cap == 0 || index >= heap.size() || heap[index].due > limit) return 0;
+    size_t count = 1;
+    count += countDue(heap, 2 * index + 1, limit, cap - count);
+    count += countDue(heap, 2 * index + 2, limit, cap - count);
+    return count;
 }
 
 }  // namespace
@@ -99,8 +115,8 @@ void Scheduler::update() {
     }
     untils_.resize(kept);
 
-    if (!std::is_sorted(due_.begin(), due_.end(), scheduledEarlier<Queued>))
-        std::sort(due_.begin(), due_.end(), scheduledEarlier<Queued>);
+    if (!std::is_sorted(due_.begin(), due_.end(), ScheduledEarlier()))
+        std::sort(due_.begin(), due_.end(), ScheduledEarlier());
 
     for (size_t i = 0; i < due_.size(); ++i) {
         const Queued entry = due_[i];
@@ -177,6 +193,7 @@ uint32_t Scheduler::allocate(SlotKind kind, const void* owner) {
     } else {
         s = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        if (slots_.size() > due_.capacity()) reserveQueues(slots_.capacity());
     }
     Slot& slot = slots_[s];
     slot.kind = kind;
@@ -191,6 +208,14 @@ uint32_t Scheduler::allocate(SlotKind kind, const void* owner) {
     return s;
 }
 
+void Scheduler::reserveQueues(size_t slots) {
+    // Each live slot has at most one entry queued: room for all keeps frames allocation-free.
+    for (std::vector<Timed>* heap : {&gameHeap_, &realHeap_}) heap->reserve(slots);
+    for (std::vector<Queued>* queue :
+         {&nextFrame_, &endOfFrame_, &endOfFrameRunning_, &untils_, &due_})
+        queue->reserve(slots);
+}
+
 void Scheduler::schedule(uint32_t s, Pending where, double seconds) {
     const uint64_t order = ++scheduleCounter_;
     const bool timed = where == Pending::GameHeap || where == Pending::RealHeap;
@@ -201,11 +226,11 @@ void Scheduler::schedule(uint32_t s, Pending where, double seconds) {
     switch (where) {
         case Pending::GameHeap:
             gameHeap_.push_back({clock_.time() + seconds, order, s});
-            std::push_heap(gameHeap_.begin(), gameHeap_.end(), dueLater<Timed>);
+            std::push_heap(gameHeap_.begin(), gameHeap_.end(), DueLater());
             break;
         case Pending::RealHeap:
             realHeap_.push_back({clock_.realTime() + seconds, order, s});
-            std::push_heap(realHeap_.begin(), realHeap_.end(), dueLater<Timed>);
+            std::push_heap(realHeap_.begin(), realHeap_.end(), DueLater());
             break;
         case Pending::NextFrame:
             nextFrame_.push_back({order, s, clock_.frameCount()});
@@ -224,17 +249,34 @@ void Scheduler::schedule(uint32_t s, Pending where, double seconds) {
 
 void Scheduler::collectDue(std::vector<Timed>& heap, double now) {
     const double limit = now + kTimeEpsilon;
-    while (!heap.empty() && heap.front().due <= limit) {
-        std::pop_heap(heap.begin(), heap.end(), dueLater<Timed>);
-        const Timed entry = heap.back();
-        heap.pop_back();
+    const auto take = [this](const Timed& entry) {
         if (current(entry.slot, entry.order)) {
             slots_[entry.slot].pending = Pending::None;  // out of the heap, into due_
             due_.push_back({entry.order, entry.slot, 0});
         } else {
             --staleTimed_;
         }
+    };
+    // Pops while few fall due; when many do, one pass over the heap and a rebuild cost less, and
+    // the array order they come in is close to schedule order, which spares the sort after.
+    const size_t manyDue = 32 + heap.size() / 16;
+    if (countDue(heap, 0, limit, manyDue) < manyDue) {
+        while (!heap.empty() && heap.front().due <= limit) {
+            std::pop_heap(heap.begin(), heap.end(), DueLater());
+            take(heap.back());
+            heap.pop_back();
+        }
+        return;
     }
+    size_t kept = 0;
+    for (const Timed& entry : heap) {
+        if (entry.due <= limit)
+            take(entry);
+        else
+            heap[kept++] = entry;
+    }
+    heap.resize(kept);
+    std::make_heap(heap.begin(), heap.end(), DueLater());
 }
 
 void Scheduler::checkCondition(const Queued& entry) {
@@ -343,7 +385,7 @@ void Scheduler::unlinkOwner(uint32_t s) {
 void Scheduler::compactHeaps() {
     for (std::vector<Timed>* heap : {&gameHeap_, &realHeap_}) {
         std::erase_if(*heap, [this](const Timed& e) { return !current(e.slot, e.order); });
-        std::make_heap(heap->begin(), heap->end(), dueLater<Timed>);
+        std::make_heap(heap->begin(), heap->end(), DueLater());
     }
     staleTimed_ = 0;
 }

@@ -129,6 +129,7 @@ class Scheduler {
     bool isLive(uint32_t slot, uint32_t generation) const;
 
     uint32_t allocate(SlotKind kind, const void* owner);
+    void reserveQueues(size_t slots);
     void schedule(uint32_t slot, Pending where, double seconds);
     bool current(uint32_t slot, uint64_t order) const { return slots_[slot].waitOrder == order; }
     void collectDue(std::vector<Timed>& heap, double now);

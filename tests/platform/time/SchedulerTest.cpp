@@ -141,6 +141,38 @@ TEST_F(SchedulerTest, WhatFallsDueInOneFrameRunsInScheduleOrder) {
                                                "until", "call 0", "game 0.2"}));
 }
 
+TEST_F(SchedulerTest, ScheduleOrderHoldsWhenMostOfManyWaitsFallDueTogether) {
+    // Enough at once that the heap is swept rather than popped; every third one is stopped.
+    std::vector<std::string> order, expected;
+    for (int i = 0; i < 300; ++i) {
+        const double seconds = 0.01 * (1 + (i * 37) % 100);
+        const SequenceHandle handle =
+            scheduler.start(recordAfter(wait(seconds), order, std::to_string(i)), &ownerA);
+        if (i % 3 == 0)
+            handle.stop();
+        else
+            expected.push_back(std::to_string(i));
+    }
+    scheduler.start(recordAfter(wait(5.0), order, "later"), &ownerA);
+    frame(1.5);
+    EXPECT_EQ(order, expected);
+    frame(4.0);
+    EXPECT_EQ(order.back(), "later");
+}
+
+TEST_F(SchedulerTest, StoppedWaitsLeaveTheHeapWithoutDisturbingTheRest) {
+    std::vector<std::string> order;
+    for (int i = 0; i < 1000; ++i)
+        scheduler.start(recordAfter(wait(100), order, "stopped"), &ownerA);
+    scheduler.start(recordAfter(wait(0.5), order, "game"), &ownerB);
+    scheduler.start(recordAfter(waitRealtime(0.6), order, "real"), &ownerB);
+    scheduler.invoke([&] { order.push_back("call"); }, 0.7, &ownerB);
+    scheduler.cancelOwner(&ownerA);
+    frames(60);
+    EXPECT_EQ(order, (std::vector<std::string>{"game", "real", "call"}));
+    EXPECT_EQ(scheduler.liveCount(), 0u);
+}
+
 Sequence guardedWait(bool& localDestroyed, std::vector<std::string>& order, std::string name) {
     Probe local(localDestroyed);
     co_await wait(1.0);
