@@ -1,13 +1,21 @@
-// App: options, logs, stored settings, the engine and the loop.
+// App: options, logs, stored settings, the engine, drawing and sound, and the frame loop.
 #include "platform/app/App.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ScriptRunner.h"
+#include "platform/render/Button.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlRenderDevice.h"
 #include "platform/storage/SqlitePrefs.h"
 
 #ifndef QB_SOURCE_DIR
@@ -22,6 +30,67 @@ std::filesystem::path assetsRoot(const AppOptions& o) {
     if (!o.assetsPath.empty()) return o.assetsPath;
     const std::filesystem::path source = std::filesystem::path(QB_SOURCE_DIR) / "assets";
     return std::filesystem::exists(source) ? source : std::filesystem::path("assets");
+}
+
+// Script events that need drawing and the UI: screenshots and button clicks.
+void addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& frame,
+                    RenderDevice& device) {
+    auto requirePath = [](const nlohmann::json& e) {
+        if (!e.contains("path") || !e["path"].is_string())
+            throw ScriptError("needs a string \"path\"");
+    };
+    script.addType("screenshot", ScriptRunner::Phase::AfterFrame, requirePath,
+                   [&](const nlohmann::json& e) {
+                       frame.render();
+                       if (!device.savePng(e["path"].get<std::string>()))
+                           throw ScriptError("cannot write " + e["path"].get<std::string>());
+                   });
+    auto requireObject = [](const nlohmann::json& e) {
+        if (!e.contains("object") || !e["object"].is_string())
+            throw ScriptError("needs a string \"object\"");
+    };
+    script.addType(
+        "click", ScriptRunner::Phase::BeforeFrame, requireObject, [&](const nlohmann::json& e) {
+            const std::string path = e["object"];
+            GameObject* o = engine.find(path);
+            if (!o || !o->getComponent<Button>()) throw ScriptError("no button at " + path);
+            if (!o->activeInHierarchy()) throw ScriptError("the button at " + path + " is hidden");
+            const Canvas* canvas = Canvas::canvasOf(*o);
+            if (!canvas) throw ScriptError("the button at " + path + " is on no canvas");
+            const UiPlacement p = canvas->placement(*o);
+            const Vec3 centre = p.toScreen.apply({p.rect.center().x, p.rect.center().y, 0});
+            engine.input().queue({InputEvent::Kind::Down, {centre.x, centre.y}});
+            engine.input().queue({InputEvent::Kind::Up, {centre.x, centre.y}});
+        });
+}
+
+void queueWindowEvents(SdlEvents& events, Engine& engine) {
+    for (const WindowEvent& e : events.poll()) {
+        switch (e.kind) {
+            case WindowEvent::Kind::PointerDown:
+            case WindowEvent::Kind::FingerDown:
+                engine.input().queue({InputEvent::Kind::Down, e.position});
+                break;
+            case WindowEvent::Kind::PointerMove:
+            case WindowEvent::Kind::FingerMove:
+                engine.input().queue({InputEvent::Kind::Move, e.position});
+                break;
+            case WindowEvent::Kind::PointerUp:
+            case WindowEvent::Kind::FingerUp:
+                engine.input().queue({InputEvent::Kind::Up, e.position});
+                break;
+            case WindowEvent::Kind::Back:
+                engine.input().queue({InputEvent::Kind::Back});
+                break;
+            case WindowEvent::Kind::Resized:
+                engine.setScreenSize(
+                    {static_cast<float>(e.size.width), static_cast<float>(e.size.height)});
+                break;
+            case WindowEvent::Kind::Quit:
+                engine.quit();
+                break;
+        }
+    }
 }
 
 }  // namespace
@@ -52,16 +121,33 @@ int App::run(int argc, const char* const* argv) {
                       log);
     if (options.level) prefs.setInt("Current Levels", *options.level);
 
+    const PixelSize screen =
+        options.headless || options.screenGiven
+            ? PixelSize{static_cast<int>(options.screen.x), static_cast<int>(options.screen.y)}
+            : PixelSize{540, 960};
+    SdlRenderDevice device(
+        log, options.headless ? SdlRenderDevice::Mode::Offscreen : SdlRenderDevice::Mode::Window,
+        screen);
+    const PixelSize output = device.outputSize();
+    TextRenderer text(device, log);
+    AudioDevice audio(log, trace);
+
     EngineConfig config;
     config.assetsRoot = assetsRoot(options);
     config.scenes = options.scenePath.empty()
                         ? std::vector<std::string>{"scenes/boot.json", "scenes/main.json"}
                         : std::vector<std::string>{options.scenePath};
-    config.screenSize = options.screen;
+    config.screenSize = {static_cast<float>(output.width), static_cast<float>(output.height)};
     Engine engine(config, prefs, log, trace);
     engine.input().setTouchPlatform(options.touch);
+    Graphics graphics(device, &text, config.assetsRoot);
+    engine.setService<Graphics>(&graphics);
+    engine.setService<AudioDevice>(&audio);
+    engine.setService<BuildSettings>(&settings);
+    FrameRenderer frame(engine, graphics);
 
     ScriptRunner script(engine);
+    addMediaEvents(script, engine, frame, device);
     try {
         if (!options.scriptPath.empty()) script.loadFile(options.scriptPath);
     } catch (const ScriptError& e) {
@@ -69,18 +155,38 @@ int App::run(int argc, const char* const* argv) {
         return 2;
     }
 
+    const bool windowed = device.hasWindow();
+    std::unique_ptr<SdlEvents> events = windowed ? std::make_unique<SdlEvents>(device) : nullptr;
     engine.loadScene(0);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
     try {
         while (!engine.quitRequested()) {
-            const double dt = options.dt;
-            if (!options.scriptPath.empty()) {
-                if (script.finished(engine.clock().time(), engine.clock().realTime())) break;
+            if (!options.scriptPath.empty() &&
+                script.finished(engine.clock().time(), engine.clock().realTime()))
+                break;
+            double dt = options.dt;
+            if (windowed) {
+                queueWindowEvents(*events, engine);
+                // The window paces frames to the target frame rate and steps real elapsed time.
+                const auto frameTime = std::chrono::duration<double>(
+                    1.0 / std::max(1, engine.clock().targetFrameRate()));
+                std::this_thread::sleep_until(
+                    last + std::chrono::duration_cast<Clock::duration>(frameTime));
+                const auto now = Clock::now();
+                dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+                last = now;
+            }
+            if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time() + dt * engine.clock().timeScale(),
                               ScriptRunner::Phase::BeforeFrame);
-            }
             engine.frame(dt);
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);
+            if (windowed) {
+                frame.render();
+                device.present();
+            }
         }
     } catch (const ScriptError& e) {
         std::cerr << "qimbrel: script: " << e.what() << "\n";

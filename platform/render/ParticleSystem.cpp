@@ -21,6 +21,7 @@ void ParticleSystem::describe(FieldList<ParticleSystem>& f) {
     f("colorStart", &ParticleSystem::colorStart)("colorEnd", &ParticleSystem::colorEnd);
     f("gravity", &ParticleSystem::gravity)("radius", &ParticleSystem::radius);
     f("maxParticles", &ParticleSystem::maxParticles)("sortingOrder", &ParticleSystem::sortingOrder);
+    f.method("Play", &ParticleSystem::play).method("Stop", &ParticleSystem::stop);
 }
 
 void ParticleSystem::awake() {
