@@ -41,6 +41,10 @@ struct BadFile {
     const char* expected;  // fragment of the error after "<file>: "
 };
 
+void PrintTo(const BadFile& bad, std::ostream* os) {
+    *os << bad.name;
+}
+
 class BadTemplateTest : public SceneLoaderTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadTemplateTest, FailsNamingTheFileAndThePathInside) {
