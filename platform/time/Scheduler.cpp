@@ -162,6 +162,11 @@ void Scheduler::suspend(uint32_t s, std::coroutine_handle<> waiting, Wait& wait)
             schedule(s, Pending::Until, 0);
             break;
         case Wait::Kind::Sequence: {
+            if (wait.target().scheduler_ != this) {  // another scheduler's: poll it instead
+                slot.condition = [target = wait.target()] { return target.done(); };
+                schedule(s, Pending::Until, 0);
+                break;
+            }
             const uint32_t target = wait.target().slot_;
             slot.awaited = target;
             slot.nextWaiter = slots_[target].firstWaiter;
@@ -322,9 +327,13 @@ void Scheduler::finish(uint32_t s, bool stopped) {
     --live_;
     const SlotKind kind = slot.kind;
     const Sequence::Handle root = std::exchange(slot.root, {});
-    slot.call = nullptr;
-    slot.condition = nullptr;
-    if (root) root.destroy();  // locals' destructors run and may call back into the scheduler
+    std::function<void()> call = std::exchange(slot.call, nullptr);
+    std::function<bool()> condition = std::exchange(slot.condition, nullptr);
+    // No reference into slots_ from here: the destructors of locals and captures may start
+    // sequences (moving slots_) or stop others.
+    call = nullptr;
+    condition = nullptr;
+    if (root) root.destroy();
     if (kind == SlotKind::Sequence && trace_ && trace_->active()) {
         nlohmann::json fields = {{"name", slots_[s].name}};
         if (stopped) fields["stopped"] = true;

@@ -44,7 +44,8 @@ class Trace;
 //
 // Cost: a frame with nothing due costs two heap-top checks plus the waitUntil() conditions; a
 // due wait costs a heap pop and its resume. No allocation once the buffers have grown, except
-// for starting a sequence (its frame) or scheduling a call (its function). Main thread only.
+// for starting a sequence (its frame) or scheduling a call (its function). Main thread only;
+// update() and endOfFrame() belong to the frame loop, never to a sequence or a call.
 class Scheduler {
   public:
     static constexpr double kTimeEpsilon = 1e-6;

@@ -119,6 +119,34 @@ TEST_F(SequenceTest, AwaitingAHandleResumesWhenItFinishesOrIsStopped) {
                                         "saw finish@60", "already done@70"}));
 }
 
+TEST_F(SequenceTest, AHandleOfAnotherSchedulerIsWatchedOncePerFrame) {
+    Scheduler other(clock);
+    bool unused = false;
+    const SequenceHandle foreign = other.start(guarded(unused), &ownerA);
+    scheduler.start(waitFor(foreign, "saw foreign end"), &ownerA);
+    for (int i = 0; i < 62; ++i) {
+        clock.advance(1.0 / 60);
+        other.update();
+        scheduler.update();
+    }
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"guarded@0", "guarded end@60", "saw foreign end@60"}));
+}
+
+TEST_F(SequenceTest, DestroyingTheSchedulerDestroysFramesAndResumesNothing) {
+    bool parentDestroyed = false, childDestroyed = false, otherDestroyed = false;
+    {
+        Scheduler doomed(clock);
+        const SequenceHandle target = doomed.start(guarded(otherDestroyed), &ownerA);
+        doomed.start(waitFor(target, "resumed"), &ownerB);
+        doomed.start(guardedParent(parentDestroyed, childDestroyed), &ownerB);
+    }
+    EXPECT_TRUE(parentDestroyed);
+    EXPECT_TRUE(childDestroyed);
+    EXPECT_TRUE(otherDestroyed);
+    EXPECT_EQ(steps, (std::vector<std::string>{"guarded@0", "guarded@0"}));
+}
+
 TEST_F(SequenceTest, ASequenceStoppingItselfEndsAtItsNextSuspension) {
     SequenceHandle self;
     self = scheduler.start(stopsItself(self), &ownerA);
