@@ -398,8 +398,12 @@ std::vector<uint8_t> SdlRenderDevice::maskCoverage(const ActiveMask& active) {
         TexturedQuad local = mask.quad;
         for (Vec2& corner : local.corners) corner = corner - offset;
         local.tint = {};
+        // Only the region's corner of the target is used: clearing all of it would cost a
+        // full-screen fill.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         // Copied without blending, the target holds each texel's own alpha.
         SDL_SetTextureBlendMode(texture->sdl, SDL_BLENDMODE_NONE);
         copyQuad(*texture, local, {0, 0, region.w, region.h});
