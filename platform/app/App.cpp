@@ -6,12 +6,14 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/DesktopUrlOpener.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ScriptRunner.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/DesktopHaptics.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/SdlEvents.h"
@@ -144,6 +146,10 @@ int App::run(int argc, const char* const* argv) {
     engine.setService<Graphics>(&graphics);
     engine.setService<AudioDevice>(&audio);
     engine.setService<BuildSettings>(&settings);
+    DesktopHaptics haptics(engine.clock(), trace);
+    engine.setService<Haptics>(&haptics);
+    DesktopUrlOpener urls(log, trace, !options.headless);
+    engine.setService<UrlOpener>(&urls);
     FrameRenderer frame(engine, graphics);
 
     ScriptRunner script(engine);
@@ -184,6 +190,7 @@ int App::run(int argc, const char* const* argv) {
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);
             if (windowed) {
+                frame.setShift(haptics.shakeOffset());
                 frame.render();
                 device.present();
             }

@@ -9,9 +9,9 @@ namespace qb {
 struct BuildSettings {
     std::string
         configServer;  // ad-management server, e.g. "https://127.0.0.1:8443"; empty = offline
-    std::string secondServer;                // the maker's second server; empty = not contacted
-    std::string accessCode = "qimbrel-dev";  // sent as "ensure"; never logged
-    std::string appId = "com.qimbrel.game";  // the running app's package identifier
+    std::string secondServer;                   // the maker's second server; empty = not contacted
+    std::string accessCode = "plumvakes";       // sent as "ensure"; never logged
+    std::string appId = "com.plovexa.qimbrel";  // the running app's package identifier
     std::string storeWebHost = "https://play.google.com";
     std::string defaultWebPage = "https://qimbrel.example.com";
     std::string extraCaFile;     // an extra CA certificate (the development server's)

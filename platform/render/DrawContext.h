@@ -15,8 +15,9 @@ struct DrawContext {
     const Camera& camera;
     float pixelsPerUnit;                // output pixels per world unit through the camera
     std::span<const SpriteMask> masks;  // the active sprite masks of the scene, this frame
+    Vec2 shift{};                       // pixels the whole picture is moved by (a haptic shake)
 
-    Vec2 toScreen(Vec3 world) const { return camera.worldToScreenPoint(world); }
+    Vec2 toScreen(Vec3 world) const { return camera.worldToScreenPoint(world) + shift; }
 };
 
 }  // namespace qb

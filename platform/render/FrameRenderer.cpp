@@ -23,7 +23,7 @@ void FrameRenderer::render() {
 void FrameRenderer::drawWorld() {
     Camera& cam = *engine_.mainCamera();
     const float pixelsPerUnit = engine_.screenSize().y / (2 * cam.orthographicSize);
-    DrawContext ctx{graphics_, cam, pixelsPerUnit, {}};
+    DrawContext ctx{graphics_, cam, pixelsPerUnit, {}, shift_};
     masks_.clear();
     engine_.forEachComponent<SpriteMaskComponent>([&](SpriteMaskComponent& m) {
         SpriteMask mask;
@@ -67,7 +67,9 @@ void FrameRenderer::drawCanvases() {
                     modulate = {modulate.r * 0.8f, modulate.g * 0.8f, modulate.b * 0.8f,
                                 modulate.a};
             }
-            const UiPlacement placement = canvas->placement(*o);
+            UiPlacement placement = canvas->placement(*o);
+            placement.toScreen =
+                Affine::trs({shift_.x, shift_.y, 0}, 0, {1, 1, 1}) * placement.toScreen;
             for (const auto& c : o->components())
                 if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->isActiveAndEnabled())
                     g->draw(graphics_, placement, modulate);

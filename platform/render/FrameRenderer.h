@@ -18,6 +18,8 @@ class FrameRenderer {
     // World renderers are drawn by sorting order, then farther (larger z) first, then in
     // creation order; then each canvas by its sorting order, its elements in tree order.
     void render();
+    // Moves everything drawn by this many pixels (the desktop's haptic shake).
+    void setShift(Vec2 pixels) { shift_ = pixels; }
 
   private:
     void drawWorld();
@@ -27,6 +29,7 @@ class FrameRenderer {
     Graphics& graphics_;
     std::vector<Renderer2D*> renderers_;
     std::vector<SpriteMask> masks_;
+    Vec2 shift_{};
 };
 
 }  // namespace qb

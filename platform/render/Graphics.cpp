@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace qb {
 
@@ -19,6 +21,32 @@ TextureId Graphics::texture(const Sprite& sprite, float density) {
     if (native.width <= 0) return {};
     const float step = std::clamp(std::ceil(density * 8.0f) / 8.0f, 0.125f, 4.0f);
     return device_.loadTexture(file, static_cast<int>(std::lround(native.width * step)), 0);
+}
+
+TextureId Graphics::noiseTexture() {
+    if (noise_.valid()) return noise_;
+    // Bilinear value noise on an 8 x 8 lattice: blobs a few dozen texels wide, never tiling
+    // visibly.
+    constexpr int kSize = 128, kCells = 8;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    float lattice[kCells + 1][kCells + 1];
+    for (auto& row : lattice)
+        for (float& v : row) v = unit(random);
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float fx = static_cast<float>(x) * kCells / kSize,
+                        fy = static_cast<float>(y) * kCells / kSize;
+            const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+            const float tx = fx - ix, ty = fy - iy;
+            const float top = lerp(lattice[iy][ix], lattice[iy][ix + 1], tx);
+            const float bottom = lerp(lattice[iy + 1][ix], lattice[iy + 1][ix + 1], tx);
+            const auto alpha = static_cast<uint32_t>(std::lround(lerp(top, bottom, ty) * 254 + 1));
+            pixels[y * kSize + x] = alpha << 24 | 0xFFFFFF;
+        }
+    noise_ = device_.createTextureFromPixels(kSize, kSize, pixels);
+    return noise_;
 }
 
 }  // namespace qb

@@ -24,8 +24,12 @@ class Graphics {
     // rounded up to steps of 1/8 so an animated scale does not rasterise the SVG every frame.
     TextureId texture(const Sprite& sprite, float density);
 
+    // A square of smooth value noise in the alpha channel (0..1), for dissolving sprites.
+    TextureId noiseTexture();
+
   private:
     RenderDevice& device_;
+    TextureId noise_{};
     TextRenderer* text_;
     std::filesystem::path assetsRoot_;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/render/SpriteClipEffect.h"
+#include "platform/render/SpriteDissolveEffect.h"
 
 namespace qb {
 
@@ -14,8 +16,6 @@ void SpriteRenderer::describe(FieldList<SpriteRenderer>& f) {
     f("sortingOrder", &SpriteRenderer::sortingOrder)("maskInteraction",
                                                      &SpriteRenderer::maskInteraction);
     f("flipX", &SpriteRenderer::flipX)("flipY", &SpriteRenderer::flipY);
-    f("clipLeft", &SpriteRenderer::clipLeft)("clipRight", &SpriteRenderer::clipRight);
-    f("clipUp", &SpriteRenderer::clipUp)("clipDown", &SpriteRenderer::clipDown);
 }
 
 Vec2 SpriteRenderer::size() const {
@@ -45,15 +45,25 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     if (sprite.empty() || tint.a <= 0) return;
     const Vec2 s = ctx.graphics.spriteSize(sprite);
     if (s.x <= 0 || s.y <= 0) return;
-    const float l = std::clamp(clipLeft, 0.f, 1.f), r = std::clamp(clipRight, 0.f, 1.f);
-    const float u = std::clamp(clipUp, 0.f, 1.f), d = std::clamp(clipDown, 0.f, 1.f);
+    const auto* clip = gameObject().getComponent<SpriteClipEffect>();
+    const auto* dissolve = gameObject().getComponent<SpriteDissolveEffect>();
+    auto amount = [](const SpriteClipEffect* c, float SpriteClipEffect::*edge) {
+        return c && c->enabled() ? std::clamp(c->*edge, 0.f, 1.f) : 0.f;
+    };
+    const float l = amount(clip, &SpriteClipEffect::leftClip),
+                r = amount(clip, &SpriteClipEffect::rightClip);
+    const float u = amount(clip, &SpriteClipEffect::upClip),
+                d = amount(clip, &SpriteClipEffect::downClip);
+    const float eaten =
+        dissolve && dissolve->enabled() ? std::clamp(dissolve->dissolveAmount, 0.f, 1.f) : 0.f;
+    if (eaten >= 1) return;
     if (l + r >= 1 || u + d >= 1) return;
 
     const Vec3 scale = transform().lossyScale();
     const float density =
         ctx.pixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y)) / sprite.pixelsPerUnit;
     TexturedQuad quad;
-    quad.texture = override_.valid() ? override_ : ctx.graphics.texture(sprite, density);
+    quad.texture = ctx.graphics.texture(sprite, density);
     if (!quad.texture.valid()) return;
     const PixelSize tex = ctx.graphics.device().textureSize(quad.texture);
 
@@ -72,6 +82,14 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     quad.tint = tint;
 
     RenderDevice& device = ctx.graphics.device();
+    if (eaten > 0) {
+        // Noise over the sprite: texels whose noise lies above the amount stay.
+        SpriteMask noise{{ctx.graphics.noiseTexture(), quad.corners, {}, {}}, eaten};
+        device.beginMask({&noise, 1}, MaskVisibility::Inside);
+        device.drawQuad(quad);
+        device.endMask();
+        return;
+    }
     const bool masked = maskInteraction != MaskInteraction::None;
     if (masked && ctx.masks.empty() && maskInteraction == MaskInteraction::VisibleInsideMask)
         return;

@@ -12,8 +12,6 @@ class SpriteRenderer : public Renderer2D, public Tintable {
     Sprite sprite;
     Color tint{};
     bool flipX = false, flipY = false;
-    // Parts cut away from each edge, 0 (none) to 1 (all): the sprite clipping effect's amounts.
-    float clipLeft = 0, clipRight = 0, clipUp = 0, clipDown = 0;
 
     static void describe(FieldList<SpriteRenderer>& f);
 

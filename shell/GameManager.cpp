@@ -1,0 +1,224 @@
+// GameManager: the steps of the level screen, from the first frame to the Next button.
+#include "shell/GameManager.h"
+
+#include "ads/AdsManager.h"
+#include "ads/GetData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Tweens.h"
+#include "platform/core/UrlOpener.h"
+#include "shell/AudioManager.h"
+#include "shell/PuzzleManager.h"
+
+GameManager* GameManager::manager = nullptr;
+bool GameManager::TxtClearBool = false;
+QB_REGISTER_COMPONENT(GameManager);
+
+void GameManager::describe(qb::FieldList<GameManager>& f) {
+    f("LevelCam", &GameManager::LevelCam)("MainCanvas", &GameManager::MainCanvas);
+    f("isPaused", &GameManager::isPaused)("Txtlevel", &GameManager::Txtlevel);
+    f("BtnSetting", &GameManager::BtnSetting)("PanelExit", &GameManager::PanelExit)(
+        "BtnWeb", &GameManager::BtnWeb);
+    f("LevelContainer", &GameManager::LevelContainer)("HintBtn", &GameManager::HintBtn);
+    f("txthintnormal", &GameManager::txthintnormal)("txthintAds", &GameManager::txthintAds);
+    f("HintClose", &GameManager::HintClose)("HintPanel", &GameManager::HintPanel);
+    f("HintSubPanel", &GameManager::HintSubPanel)("TxtHint", &GameManager::TxtHint);
+    f("sp_hintAd", &GameManager::sp_hintAd)("handanimation", &GameManager::handanimation);
+    f("handimg", &GameManager::handimg)("WinPanel", &GameManager::WinPanel);
+    f("WinsubPanel", &GameManager::WinsubPanel)("BtnNext", &GameManager::BtnNext);
+    f("Txtwinmsg", &GameManager::Txtwinmsg)("WinParticle", &GameManager::WinParticle)(
+        "Stars", &GameManager::Stars);
+    f("canexit", &GameManager::canexit)("showingExit", &GameManager::showingExit)(
+        "hintstr", &GameManager::hintstr);
+    f.method("CloseHintPanel", &GameManager::CloseHintPanel)
+        .method("OnclickNextBtn", &GameManager::OnclickNextBtn);
+    f.method("OnclickSetting", &GameManager::OnclickSetting)
+        .method("OnClickBtnWeb", &GameManager::OnClickBtnWeb);
+    f.method("OnClickExit_Yes", &GameManager::OnClickExit_Yes)
+        .method("OnClickExit_No", &GameManager::OnClickExit_No);
+}
+
+void GameManager::awake() {
+    engine().clock().setTargetFrameRate(300);
+    manager = this;
+    if (PuzzleManager::manager) PuzzleManager::manager->isMainScreen = true;
+}
+
+void GameManager::onDestroy() {
+    if (manager == this) manager = nullptr;
+}
+
+void GameManager::start() {
+    const GetData* config = GetData::instance();
+    if (config && config->mydata.webadsstatus == "on" && BtnWeb) {
+        BtnWeb->sprite = config->WebIcon;
+        BtnWeb->gameObject().setActive(true);
+    }
+    if (AudioManager::manager) AudioManager::manager->StartMusic();
+    initLevel();
+    if (config && PuzzleManager::manager) {
+        const std::optional<int> rateLevel = GetData::parseDecimal(config->mydata.level);
+        if (rateLevel && PuzzleManager::manager->Level() == *rateLevel)
+            PuzzleManager::manager->EnableRatePopup();
+    }
+}
+
+void GameManager::initLevel() {
+    if (PuzzleManager::manager) PuzzleManager::manager->LoadPuzzle();
+    if (HintBtn)
+        if (auto* look = HintBtn->gameObject().getComponent<qb::Image>()) look->sprite = sp_hintAd;
+    if (txthintAds) txthintAds->setActive(true);
+    if (txthintnormal) txthintnormal->setActive(false);
+}
+
+void GameManager::Fitcam(qb::SpriteRenderer* sp) {
+    if (!LevelCam || !sp) return;
+    const qb::Vec2 screen = engine().screenSize();
+    const float r = screen.x / screen.y;
+    const qb::Rect b = sp->bounds();
+    if (r > 0.5f) {
+        LevelCam->orthographicSize = 13.5f;
+        return;
+    }
+    const float s = (b.w / b.h) / r * (b.h * 0.5f);
+    LevelCam->orthographicSize = s + s * 15 / 100;
+}
+
+void GameManager::ShowHintPanel(const std::string& hintstring) {
+    hintstr = hintstring;
+    if (AdsManager::manager) AdsManager::manager->Show_RewardedAds(1);
+    invoke([this] { ShowHint(); }, 0.3);
+}
+
+void GameManager::ShowHint() {
+    canexit = false;
+    isPaused = true;
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+    stopHandANimation();
+    if (TxtHint) TxtHint->setText(hintstr);
+    if (HintPanel) {
+        HintPanel->gameObject().setActive(true);
+        qb::Tweens::fade(*HintPanel, 1, 0.3);
+    }
+    if (HintSubPanel) HintSubPanel->setActive(true);
+}
+
+void GameManager::CloseHintPanel() {
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+    if (HintSubPanel) HintSubPanel->setActive(false);
+    if (!HintPanel) return;
+    qb::Tweens::fade(*HintPanel, 0, 0.29).onComplete([this] {
+        HintPanel->gameObject().setActive(false);
+        isPaused = false;
+        canexit = true;
+    });
+}
+
+qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) {
+    canexit = false;
+    stopHandANimation();
+    if (HintBtn) HintBtn->gameObject().setActive(false);
+    if (BtnSetting) BtnSetting->setActive(false);
+    co_await qb::wait(popupinterval);
+
+    if (WinPanel) {
+        WinPanel->gameObject().setActive(true);
+        qb::Tweens::fade(*WinPanel, 1, 0.2);
+    }
+    if (WinsubPanel) WinsubPanel->setActive(true);
+    if (AudioManager::manager) AudioManager::manager->PlayWinSound();
+    TxtClearBool = true;
+    co_await qb::wait(0.5);
+
+    if (AudioManager::manager)
+        AudioManager::manager->startSequence(AudioManager::manager->PlayStarsound(),
+                                             "PlayStarsound");
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) co_await qb::wait(0.4);
+        if (!Stars[i]) continue;
+        Stars[i]->gameObject().setActive(true);
+        qb::Tweens::scale(*Stars[i], 1, 0.3).setEase(qb::Ease::OutBounce);
+    }
+    if (Txtwinmsg) {
+        Txtwinmsg->setText(winmsg);
+        qb::Tweens::fade(*Txtwinmsg, 1, 1.0);
+    }
+    co_await qb::wait(0.3);
+
+    if (BtnNext) qb::Tweens::scale(*BtnNext, 1, 0.3).setEase(qb::Ease::OutBounce);
+    if (WinParticle) WinParticle->setActive(true);
+}
+
+void GameManager::OnclickNextBtn() {
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+    const int level = PuzzleManager::manager ? PuzzleManager::manager->Level() : 1;
+    if (level < 4) {
+        loadscenenext();
+        return;
+    }
+    if (AdsManager::manager) AdsManager::manager->Show_Interstitial();
+    invoke([this] { loadscenenext(); }, 0.2);
+}
+
+void GameManager::loadscenenext() {
+    TxtClearBool = false;
+    if (PuzzleManager::manager)
+        PuzzleManager::manager->setLevel(PuzzleManager::manager->Level() + 1);
+    engine().loadScene(1);
+}
+
+void GameManager::OnclickSetting() {
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+    isPaused = true;
+    if (PuzzleManager::manager) PuzzleManager::manager->ShowSettingPanel();
+}
+
+void GameManager::OnClickBtnWeb() {
+    const GetData* config = GetData::instance();
+    auto* opener = engine().service<qb::UrlOpener>();
+    if (config && opener) opener->open(config->mydata.weburl);
+}
+
+void GameManager::OnClickExit_Yes() {
+    engine().quit();
+}
+void GameManager::OnClickExit_No() {
+    hideExitPopup();
+}
+
+void GameManager::update() {
+    if (!engine().input().backPressedThisFrame()) return;
+    engine().log().write("Exit");
+    if (showingExit)
+        hideExitPopup();
+    else if (canexit)
+        showExitPopup();
+}
+
+void GameManager::showExitPopup() {
+    showingExit = true;
+    isPaused = true;
+    if (PanelExit) PanelExit->setActive(true);
+}
+
+void GameManager::hideExitPopup() {
+    if (PanelExit) PanelExit->setActive(false);
+    isPaused = false;
+    canexit = true;
+    showingExit = false;
+    if (PuzzleManager::manager && PuzzleManager::manager->canExit && AdsManager::manager)
+        AdsManager::manager->Show_Interstitial();
+}
+
+void GameManager::QueHandAnimation() {
+    varHandAnimation = startSequence(StartHandAnimation(), "StartHandAnimation");
+}
+
+qb::Sequence GameManager::StartHandAnimation() {
+    co_await qb::wait(15);
+    if (handanimation) handanimation->setActive(true);
+    if (handimg) qb::Tweens::fade(*handimg, 1, 0.3);
+}
+
+void GameManager::stopHandANimation() {
+    varHandAnimation.stop();
+}

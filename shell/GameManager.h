@@ -1,0 +1,74 @@
+// GameManager: the level screen: camera fit, hint panel, hand pointer, win sequence, exit popup,
+// settings button.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/core/Camera.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/render/Button.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Text.h"
+
+class GameManager : public qb::Component {
+  public:
+    static GameManager* manager;
+    static bool TxtClearBool;
+
+    qb::Camera* LevelCam = nullptr;
+    qb::Canvas* MainCanvas = nullptr;
+    bool isPaused = false;
+    qb::Text* Txtlevel = nullptr;
+    qb::GameObject* BtnSetting = nullptr;
+    qb::GameObject* PanelExit = nullptr;
+    qb::Image* BtnWeb = nullptr;
+    qb::Transform* LevelContainer = nullptr;
+    qb::Button* HintBtn = nullptr;
+    qb::GameObject* txthintnormal = nullptr;
+    qb::GameObject* txthintAds = nullptr;
+    qb::Button* HintClose = nullptr;
+    qb::Image* HintPanel = nullptr;
+    qb::GameObject* HintSubPanel = nullptr;
+    qb::Text* TxtHint = nullptr;
+    qb::Sprite sp_hintAd;
+    qb::GameObject* handanimation = nullptr;  // showing it plays its animation
+    qb::Image* handimg = nullptr;
+    qb::Image* WinPanel = nullptr;
+    qb::GameObject* WinsubPanel = nullptr;
+    qb::Transform* BtnNext = nullptr;
+    qb::Text* Txtwinmsg = nullptr;
+    qb::GameObject* WinParticle = nullptr;
+    std::array<qb::Transform*, 3> Stars{};
+    bool canexit = true;
+    bool showingExit = false;
+    std::string hintstr;
+    qb::SequenceHandle varHandAnimation;
+
+    static void describe(qb::FieldList<GameManager>& f);
+
+    void Fitcam(qb::SpriteRenderer* sp);
+    void ShowHintPanel(const std::string& hintstring);
+    void ShowHint();
+    void CloseHintPanel();
+    qb::Sequence ShowWinPanel(float popupinterval, std::string winmsg);
+    void OnclickNextBtn();
+    void loadscenenext();
+    void OnclickSetting();
+    void OnClickBtnWeb();
+    void OnClickExit_Yes();
+    void OnClickExit_No();
+    void showExitPopup();
+    void hideExitPopup();
+    void initLevel();
+    void QueHandAnimation();
+    qb::Sequence StartHandAnimation();
+    void stopHandANimation();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+};

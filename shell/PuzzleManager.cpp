@@ -1,0 +1,238 @@
+// PuzzleManager: loading the level of the stored level, the order-list extension, the settings
+// switches.
+#include "shell/PuzzleManager.h"
+
+#include <filesystem>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Tweens.h"
+#include "platform/storage/Prefs.h"
+#include "shell/AudioManager.h"
+#include "shell/GameManager.h"
+#include "shell/StringConstant.h"
+
+PuzzleManager* PuzzleManager::manager = nullptr;
+QB_REGISTER_COMPONENT(PuzzleManager);
+
+void PuzzleManager::describe(qb::FieldList<PuzzleManager>& f) {
+    f("canExit", &PuzzleManager::canExit)("isMainScreen", &PuzzleManager::isMainScreen);
+    f("LevelsPrefab", &PuzzleManager::LevelsPrefab)("lv", &PuzzleManager::lv);
+    f("levelindex", &PuzzleManager::levelindex)("lvSeed", &PuzzleManager::lvSeed);
+    f("Settingpanel", &PuzzleManager::Settingpanel)("Languagepanel", &PuzzleManager::Languagepanel);
+    f("Settingsubpanel", &PuzzleManager::Settingsubpanel)("Languagesubpanel",
+                                                          &PuzzleManager::Languagesubpanel);
+    f("SoundStatus", &PuzzleManager::SoundStatus)("MusicStatus", &PuzzleManager::MusicStatus);
+    f("HapticStatus", &PuzzleManager::HapticStatus)("statussprite", &PuzzleManager::statussprite);
+    f("Ratepopup", &PuzzleManager::Ratepopup);
+    f.method("OnclickSound", &PuzzleManager::OnclickSound)
+        .method("OnclickMusic", &PuzzleManager::OnclickMusic);
+    f.method("OnclickHaptic", &PuzzleManager::OnclickHaptic);
+    f.method("CloseSettingPanel", &PuzzleManager::CloseSettingPanel);
+    f.method("ShowLanguagePanel", &PuzzleManager::ShowLanguagePanel);
+    f.method("CloseLanguagePanel", &PuzzleManager::CloseLanguagePanel);
+}
+
+void PuzzleManager::awake() {
+    manager = this;
+    gameObject().keepOnLoad();
+    random_.seed(lvSeed);
+}
+
+void PuzzleManager::onDestroy() {
+    if (manager == this) manager = nullptr;
+}
+
+int PuzzleManager::Level() const {
+    return engine().prefs().getInt(StringConstant::CurrentLevel, 1);
+}
+void PuzzleManager::setLevel(int level) {
+    engine().prefs().setInt(StringConstant::CurrentLevel, level);
+}
+
+bool PuzzleManager::templateExists(int t) const {
+    if (t < 1 || t > static_cast<int>(LevelsPrefab.size()) || LevelsPrefab[t - 1].empty())
+        return false;
+    return std::filesystem::exists(engine().assetPath(LevelsPrefab[t - 1]));
+}
+
+int PuzzleManager::templateFor(int storedLevel) const {
+    if (lv.empty()) return 1;
+    const int size = static_cast<int>(lv.size());
+    const int head = std::min(30, size);
+    auto indexFor = [&](long k) -> int {  // k counted from 0, any size
+        if (k < size) return static_cast<int>(k);
+        const int tail = size - head;
+        return tail > 0 ? head + static_cast<int>((k - head) % tail) : static_cast<int>(k % size);
+    };
+    const long first = std::max(0, storedLevel - 1);
+    for (long step = 0; step < size; ++step) {
+        const int t = lv[indexFor(first + step)];
+        if (templateExists(t)) return t;
+    }
+    return lv[indexFor(first)];
+}
+
+void PuzzleManager::LoadPuzzle() {
+    GameManager* gm = GameManager::manager;
+    if (!gm) return;
+    const int n = Level();
+    const int t = templateFor(n);
+    const int planned = n - 1 < static_cast<int>(lv.size()) ? lv[n - 1] : -1;
+    if (t != planned)
+        engine().log().write(
+            "Stored level " + std::to_string(n) + " plays template " + std::to_string(t) +
+            (planned > 0 ? " (template " + std::to_string(planned) + " has no file)"
+                         : " (past the end of the order list)"));
+    levelindex = t - 1;
+    if (templateExists(t) && gm->LevelContainer) {
+        try {
+            engine().instantiate(LevelsPrefab[t - 1], gm->LevelContainer);
+        } catch (const std::exception& e) {
+            engine().log().write(std::string("Level template failed to load: ") + e.what());
+        }
+    }
+    if (gm->Txtlevel) gm->Txtlevel->setText("Level " + std::to_string(n));
+    gm->QueHandAnimation();
+}
+
+void PuzzleManager::EnableRatePopup() {
+    if (Ratepopup) Ratepopup->setActive(true);
+}
+
+qb::Sequence PuzzleManager::makelv_squence() {
+    co_await qb::wait(0);
+    for (int block = 0; block < 200; ++block) {
+        std::vector<int> pool;
+        for (int t = 11; t <= 30; ++t) pool.push_back(t);
+        const std::vector<int> recent(lv.end() - std::min<size_t>(10, lv.size()), lv.end());
+        auto draw = [&] {
+            std::uniform_int_distribution<size_t> position(0, pool.size() - 1);
+            return position(random_);
+        };
+        for (int i = 0; i < 10; ++i) {
+            size_t at = draw();
+            while (std::find(recent.begin(), recent.end(), pool[at]) != recent.end()) at = draw();
+            lv.push_back(pool[at]);
+            pool.erase(pool.begin() + static_cast<long>(at));
+        }
+        for (int i = 0; i < 10; ++i) {
+            const size_t at = draw();
+            lv.push_back(pool[at]);
+            pool.erase(pool.begin() + static_cast<long>(at));
+        }
+    }
+}
+
+// --- settings ----------------------------------------------------------------------------
+
+int PuzzleManager::stored(const char* key) const {
+    return engine().prefs().getInt(key, 1);
+}
+
+int PuzzleManager::getsetSoundstatus() const {
+    return stored(StringConstant::SoundStatus);
+}
+int PuzzleManager::getsetMusicstatus() const {
+    return stored(StringConstant::MusicStatus);
+}
+int PuzzleManager::getsetHapticstatus() const {
+    return stored(StringConstant::HapticStatus);
+}
+
+void PuzzleManager::setSoundstatus(int value) {
+    engine().prefs().setInt(StringConstant::SoundStatus, value);
+    initSound();
+}
+
+void PuzzleManager::setMusicstatus(int value) {
+    engine().prefs().setInt(StringConstant::MusicStatus, value);
+    initMusic();
+}
+
+void PuzzleManager::setHapticstatus(int value) {
+    engine().prefs().setInt(StringConstant::HapticStatus, value);
+}
+
+void PuzzleManager::showStatus(qb::Image* indicator, int value) {
+    // The game stores only 0 and 1; any other value acts as off (nothing but 1 is on), so it
+    // shows the off look instead of indexing past the two sprites.
+    if (indicator) indicator->sprite = statussprite[value == 1 ? 1 : 0];
+}
+
+void PuzzleManager::initSettings() {
+    initSound();
+    initMusic();
+    showStatus(HapticStatus, getsetHapticstatus());
+}
+
+void PuzzleManager::initSound() {
+    const int value = getsetSoundstatus();
+    showStatus(SoundStatus, value);
+    if (AudioManager::manager && AudioManager::manager->SoundAudioSource)
+        AudioManager::manager->SoundAudioSource->setMute(value != 1);
+}
+
+void PuzzleManager::initMusic() {
+    const int value = getsetMusicstatus();
+    showStatus(MusicStatus, value);
+    if (AudioManager::manager && AudioManager::manager->MusicAudioSource)
+        AudioManager::manager->MusicAudioSource->setMute(value != 1);
+}
+
+bool PuzzleManager::canHaptic() const {
+    return getsetHapticstatus() == 1;
+}
+
+void PuzzleManager::OnclickSound() {
+    setSoundstatus(getsetSoundstatus() == 0 ? 1 : 0);
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+}
+
+void PuzzleManager::OnclickMusic() {
+    setMusicstatus(getsetMusicstatus() == 0 ? 1 : 0);
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+}
+
+void PuzzleManager::OnclickHaptic() {
+    const int next = getsetHapticstatus() != 0 ? 0 : 1;
+    setHapticstatus(next);
+    showStatus(HapticStatus, next);
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+}
+
+void PuzzleManager::openPanel(qb::Image* panel, qb::GameObject* contents) {
+    if (panel) {
+        panel->gameObject().setActive(true);
+        qb::Tweens::fade(*panel, 1, 0.2);
+    }
+    if (contents) contents->setActive(true);
+}
+
+void PuzzleManager::closePanel(qb::Image* panel, qb::GameObject* contents) {
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+    if (panel)
+        qb::Tweens::fade(*panel, 0, 0.15).onComplete([panel] {
+            panel->gameObject().setActive(false);
+        });
+    if (contents) contents->setActive(false);
+}
+
+void PuzzleManager::ShowSettingPanel() {
+    if (GameManager::manager) GameManager::manager->canexit = false;
+    openPanel(Settingpanel, Settingsubpanel);
+}
+
+void PuzzleManager::CloseSettingPanel() {
+    closePanel(Settingpanel, Settingsubpanel);
+    if (GameManager::manager) {
+        GameManager::manager->isPaused = false;
+        GameManager::manager->canexit = true;
+    }
+}
+
+void PuzzleManager::ShowLanguagePanel() {
+    openPanel(Languagepanel, Languagesubpanel);
+}
+void PuzzleManager::CloseLanguagePanel() {
+    closePanel(Languagepanel, Languagesubpanel);
+}

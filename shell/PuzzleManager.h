@@ -1,0 +1,76 @@
+// PuzzleManager: progression (stored level, order list, level templates) and the persistent
+// settings panels.
+#pragma once
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/render/Image.h"
+
+class PuzzleManager : public qb::Component {
+  public:
+    static PuzzleManager* manager;
+
+    bool canExit = false;
+    bool isMainScreen = false;
+    std::vector<std::string> LevelsPrefab;  // template file of level t at position t - 1
+    std::vector<int> lv;                    // template number played at stored level k + 1
+    int levelindex = 0;
+    qb::Image* Settingpanel = nullptr;
+    qb::Image* Languagepanel = nullptr;
+    qb::GameObject* Settingsubpanel = nullptr;
+    qb::GameObject* Languagesubpanel = nullptr;
+    qb::Image* SoundStatus = nullptr;
+    qb::Image* MusicStatus = nullptr;
+    qb::Image* HapticStatus = nullptr;
+    std::array<qb::Sprite, 2> statussprite;  // 0: off look, 1: on look
+    qb::GameObject* Ratepopup = nullptr;
+    unsigned lvSeed = 20261223;  // seed of the random draws of makelv_squence
+
+    static void describe(qb::FieldList<PuzzleManager>& f);
+
+    // The stored level, read afresh and written at once.
+    int Level() const;
+    void setLevel(int level);
+
+    void LoadPuzzle();
+    void EnableRatePopup();
+    qb::Sequence makelv_squence();
+    // The template number played at stored level n. Past the end of lv the extension (the
+    // entries after the first thirty) repeats; a template that has no file is skipped forward.
+    int templateFor(int storedLevel) const;
+
+    // Settings panel, switches and audio.
+    int getsetSoundstatus() const;
+    void setSoundstatus(int value);
+    int getsetMusicstatus() const;
+    void setMusicstatus(int value);
+    int getsetHapticstatus() const;
+    void setHapticstatus(int value);
+    void initSettings();
+    void initSound();
+    void initMusic();
+    bool canHaptic() const;
+    void OnclickSound();
+    void OnclickMusic();
+    void OnclickHaptic();
+    void ShowSettingPanel();
+    void CloseSettingPanel();
+    void ShowLanguagePanel();
+    void CloseLanguagePanel();
+
+    void awake() override;
+    void start() override { initSettings(); }
+    void onDestroy() override;
+
+  private:
+    bool templateExists(int templateNumber) const;
+    int stored(const char* key) const;
+    void showStatus(qb::Image* indicator, int value);
+    void openPanel(qb::Image* panel, qb::GameObject* contents);
+    void closePanel(qb::Image* panel, qb::GameObject* contents);
+    std::mt19937 random_;
+};
