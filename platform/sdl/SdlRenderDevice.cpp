@@ -36,6 +36,11 @@ PixelRect intersect(PixelRect a, PixelRect b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+std::optional<PixelRect> within(std::optional<PixelRect> a, std::optional<PixelRect> b) {
+    if (!a || !b) return a ? a : b;
+    return intersect(*a, *b);
+}
+
 PixelRect unite(PixelRect a, PixelRect b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
@@ -333,10 +338,7 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
 
 void SdlRenderDevice::setClip(std::optional<PixelRect> clip) {
     clip_ = clip;
-    if (mask_ && mask_->visibility == MaskVisibility::Inside)
-        applyClip(clip ? intersect(*clip, mask_->region) : mask_->region);
-    else
-        applyClip(clip);
+    applyClip(mask_ ? within(clip, mask_->limit) : clip);
 }
 
 void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
@@ -351,7 +353,7 @@ void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
 
 void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) {
     if (mask_) endMask();
-    ActiveMask active{{masks.begin(), masks.end()}, visibility, {}, {}};
+    ActiveMask active{{masks.begin(), masks.end()}, visibility, {}, {}, {}};
     PixelRect bounds;
     for (const SpriteMask& mask : masks)
         if (find(mask.quad.texture)) bounds = unite(bounds, boundsOf(mask.quad.corners));
@@ -359,9 +361,10 @@ void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibilit
     active.region = intersect(bounds, {0, 0, output.width, output.height});
     if (clip_) active.region = intersect(active.region, *clip_);
     if (!active.region.empty()) active.before = readPixels(active.region);
+    // Nothing drawn under the mask may reach pixels that endMask() could need and not have.
+    active.limit = visibility == MaskVisibility::Inside ? active.region : clip_;
     mask_ = std::move(active);
-    // Inside a mask nothing may reach pixels that were not saved.
-    if (visibility == MaskVisibility::Inside) applyClip(mask_->region);
+    applyClip(within(clip_, mask_->limit));
 }
 
 void SdlRenderDevice::endMask() {

@@ -65,8 +65,9 @@ class SdlRenderDevice : public RenderDevice {
     struct ActiveMask {
         std::vector<SpriteMask> masks;
         MaskVisibility visibility = MaskVisibility::Inside;
-        PixelRect region;              // where pixels may need putting back
-        std::vector<uint32_t> before;  // the region as it was at beginMask
+        PixelRect region;                // where pixels may need putting back
+        std::vector<uint32_t> before;    // the region as it was at beginMask
+        std::optional<PixelRect> limit;  // draws stay in it: the region, or the clip at beginMask
     };
 
     void openOffscreen(PixelSize size);

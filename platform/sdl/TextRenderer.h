@@ -40,6 +40,7 @@ struct TextImage {
 class TextRenderer {
   public:
     // Fonts are found through fontconfig as "<family> JP" (face 0) and "<family> KR" (face 1).
+    // The images live on `device`, which must outlive this.
     TextRenderer(RenderDevice& device, Log& log, std::string family = "Noto Sans CJK");
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;

@@ -249,6 +249,24 @@ TEST_F(MaskTest, TurnedMaskCutsItsOwnShapeNotItsBox) {
     EXPECT_FALSE(contentShows({200 + 90, 200 + 90}));  // in the box, off the diamond
 }
 
+TEST_F(MaskTest, ClipWidenedUnderAMaskStillNeverShowsWhatTheMaskHides) {
+    base.drawBackground();
+    reference.drawBackground();
+    reference.drawContent();
+    masked.drawBackground();
+    const SpriteMask mask = ringAround200(masked);
+    masked.device.setClip(PixelRect{0, 0, 250, 400});
+    masked.device.beginMask(std::span(&mask, 1), MaskVisibility::Outside);
+    masked.device.setClip(std::nullopt);  // cannot reach past the clip the mask began under
+    masked.drawContent();
+    masked.device.endMask();
+    masked.device.setClip(std::nullopt);
+    expectEveryPixelIsBaseOrReference();
+    EXPECT_TRUE(contentShows({20, 20}));
+    EXPECT_FALSE(contentShows({200 - 70, 200}));  // on the ring
+    EXPECT_FALSE(contentShows({200 + 70, 200}));  // on the ring, beyond the first clip
+}
+
 TEST_F(MaskTest, MaskOffScreenOrUnloadedHidesEverythingInside) {
     base.drawBackground();
     masked.drawBackground();
