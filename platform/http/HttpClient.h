@@ -11,6 +11,7 @@ namespace qb {
 
 class Trace;
 
+// Every member is called on the main thread; only the transfers themselves run elsewhere.
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpOutcome&)>;

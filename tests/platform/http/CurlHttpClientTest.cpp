@@ -131,7 +131,8 @@ TEST_F(CurlHttpClientTest, StatusCodesAreClassed) {
     LocalServer server([](httplib::Server& s) {
         s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
-            res.set_content("status body", "text/plain");
+            // A 204 has no body; one sent anyway would spoil the reused connection.
+            if (res.status != 204) res.set_content("status body", "text/plain");
         });
         s.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/status/200");
