@@ -23,7 +23,11 @@ void FrameRenderer::render() {
 void FrameRenderer::drawWorld() {
     Camera& cam = *engine_.mainCamera();
     const float pixelsPerUnit = engine_.screenSize().y / (2 * cam.orthographicSize);
-    DrawContext ctx{graphics_, cam, pixelsPerUnit, {}, shift_};
+    const Affine shift = Affine::trs({shift_.x, shift_.y, 0}, 0, {1, 1, 1});
+    DrawContext ctx{graphics_,
+                    shift * DrawContext::cameraToScreen(cam, engine_.screenSize()),
+                    pixelsPerUnit,
+                    {}};
     masks_.clear();
     engine_.forEachComponent<SpriteMaskComponent>([&](SpriteMaskComponent& m) {
         SpriteMask mask;
@@ -32,7 +36,7 @@ void FrameRenderer::drawWorld() {
     ctx.masks = masks_;
     renderers_.clear();
     engine_.forEachComponent<Renderer2D>([&](Renderer2D& r) {
-        if (r.isActiveAndEnabled()) renderers_.push_back(&r);
+        if (r.isActiveAndEnabled() && !Canvas::canvasOf(r.gameObject())) renderers_.push_back(&r);
     });
     std::stable_sort(renderers_.begin(), renderers_.end(), [](Renderer2D* a, Renderer2D* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -70,9 +74,20 @@ void FrameRenderer::drawCanvases() {
             UiPlacement placement = canvas->placement(*o);
             placement.toScreen =
                 Affine::trs({shift_.x, shift_.y, 0}, 0, {1, 1, 1}) * placement.toScreen;
-            for (const auto& c : o->components())
+            for (const auto& c : o->components()) {
                 if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->isActiveAndEnabled())
                     g->draw(graphics_, placement, modulate);
+                if (auto* r = dynamic_cast<Renderer2D*>(c.get()); r && r->isActiveAndEnabled()) {
+                    // Units are canvas units from the centre of the parent's rectangle.
+                    const Vec2 centre = placement.rect.center();
+                    DrawContext ctx{
+                        graphics_,
+                        placement.toScreen * Affine::trs({centre.x, centre.y, 0}, 0, {1, 1, 1}),
+                        canvas->scaleFactor(),
+                        {}};
+                    r->draw(ctx);
+                }
+            }
             const auto& children = o->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it)
                 stack.push_back({&(*it)->gameObject(), modulate});
