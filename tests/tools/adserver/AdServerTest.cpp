@@ -140,7 +140,7 @@ TEST(AdServerTest, WrongPackageOrAccessCodeIsRefused) {
         EXPECT_EQ(running.postForm(path, "com.example.other", "letmein")->status, 200);
         EXPECT_EQ(running.postForm(path)->status, 403);  // the game's defaults
         EXPECT_EQ(running.postForm(path, "com.example.other", "wrong")->status, 403);
-        EXPECT_EQ(running.postForm(path, "com.qimbrel.game", "letmein")->status, 403);
+        EXPECT_EQ(running.postForm(path, "com.plovexa.qimbrel", "letmein")->status, 403);
         EXPECT_EQ(
             running.client().Post(path.c_str(), "", "application/x-www-form-urlencoded")->status,
             403);
@@ -171,8 +171,8 @@ TEST(AdServerTest, MisbehaviourSwitchesAtRunTimeAndBack) {
     ASSERT_EQ(control({{"path", kRecord}, {"delay", 30}}), 200);
     httplib::Client impatient = running.client();
     impatient.set_read_timeout(std::chrono::milliseconds(300));
-    auto late = impatient.Post(kRecord.c_str(), httplib::Params{{"package", "com.qimbrel.game"},
-                                                                {"ensure", "qimbrel-dev"}});
+    auto late = impatient.Post(kRecord.c_str(), httplib::Params{{"package", "com.plovexa.qimbrel"},
+                                                                {"ensure", "plumvakes"}});
     EXPECT_FALSE(late);
 
     // "*" covers every endpoint and the images; a path of its own wins over it.
@@ -272,7 +272,7 @@ TEST(AdServerTest, HttpsWithTheSetUpsCertificateAndSettings) {
     client.send(
         HttpRequest::postForm(
             std::string(settings["configServer"]) + kRecord,
-            {{"package", "com.qimbrel.game"}, {"ensure", "qimbrel-dev"}, {"user", "newuser"}}),
+            {{"package", "com.plovexa.qimbrel"}, {"ensure", "plumvakes"}, {"user", "newuser"}}),
         [&](const HttpOutcome& outcome) {
             record = outcome;
             client.send(HttpRequest::getImage(Json::parse(outcome.body)["webicon"]),

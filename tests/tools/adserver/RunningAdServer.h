@@ -23,8 +23,8 @@ class RunningAdServer {
     httplib::Client client(const std::string& caFile = "") const;
     // Posts the configuration form with these values to path.
     httplib::Result postForm(const std::string& path,
-                             const std::string& package = "com.qimbrel.game",
-                             const std::string& ensure = "qimbrel-dev") const;
+                             const std::string& package = "com.plovexa.qimbrel",
+                             const std::string& ensure = "plumvakes") const;
 
   private:
     AdServer server_;

@@ -18,8 +18,8 @@ struct AdServerOptions {
     std::string certFile, keyFile;  // PEM; required with --https
     std::string dataDir = "tools/adserver/data";
     // The form values the server accepts; the game's build-setting defaults.
-    std::string package = "com.qimbrel.game";
-    std::string ensure = "qimbrel-dev";
+    std::string package = "com.plovexa.qimbrel";
+    std::string ensure = "plumvakes";
     std::string misbehaveFile;  // misbehaviour rules applied from the start (JSON)
     std::string settingsOut;    // game build settings pointing at this server, written once bound
     std::string caFile;         // the CA named in those settings as extraCaFile
