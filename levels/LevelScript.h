@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/BoxCollider2D.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Collider2D.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/SpriteClipEffect.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,7 +22,7 @@ class LevelScript : public qb::Component {
     qb::Transform* hintbuttonpos = nullptr;
     qb::SpriteClipEffect* fxcorrect = nullptr;
     qb::GameObject* HintsContainer = nullptr;
-    qb::BoxCollider2D* col = nullptr;
+    qb::Collider2D* col = nullptr;  // the level's own collider, disabled when solved
     bool isTaskComplete = false;
 
     // initlevel wiring: hint hooks on the level screen's buttons, the level camera fitted to
