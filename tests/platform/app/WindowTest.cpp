@@ -1,0 +1,262 @@
+// Window tests: the real game window under Xvfb, driven by xdotool: clicks, the back key, closing.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+using nlohmann::json;
+
+namespace {
+
+// Deadlines only bound a wait for something that should happen; nothing is timed.
+constexpr auto kPatience = std::chrono::seconds(20);
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (size_t start = 0; start <= dirs.size();) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The exit status once the process ends, or nothing if it is still running at the deadline.
+std::optional<int> waitForExit(pid_t pid) {
+    int status = 0;
+    const bool ended = waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void stop(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    if (!waitForExit(pid)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid = -1;
+}
+
+std::vector<json> readLines(const std::string& path) {
+    std::vector<json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        json j = json::parse(line, nullptr, false);
+        if (!j.is_discarded()) lines.push_back(std::move(j));
+    }
+    return lines;
+}
+
+}  // namespace
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (!onPath(tool))
+                GTEST_SKIP() << tool << " is not installed (apt-get install xvfb xdotool)";
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qb-window-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern;
+        startXvfb();
+    }
+
+    void TearDown() override {
+        stop(game_);
+        stop(xvfb_);
+        if (!scratch_.empty() && !HasFailure()) std::filesystem::remove_all(scratch_);
+        if (HasFailure()) std::cerr << "game output and trace kept in " << scratch_ << '\n';
+    }
+
+    std::string file(const std::string& name) const { return (scratch_ / name).string(); }
+
+    // Starts qimbrel in the window with a trace, fresh stored settings and the script given.
+    void startGame(const std::string& scene, const json& script) {
+        std::ofstream(file("script.json")) << script.dump();
+        std::vector<std::string> args = {QB_QIMBREL,
+                                         "--scene",
+                                         scene,
+                                         "--trace",
+                                         trace(),
+                                         "--prefs",
+                                         file("prefs.sqlite"),
+                                         "--script",
+                                         file("script.json")};
+        game_ = spawn(args, file("game.out"));
+        ASSERT_GT(game_, 0);
+    }
+
+    // Waits for the game window to be shown and returns its X window id.
+    std::string gameWindow() {
+        std::string id = xdotool("search --sync --onlyvisible --name Qimbrel");
+        id = id.substr(0, id.find('\n'));
+        EXPECT_FALSE(id.empty()) << "no visible Qimbrel window";
+        return id;
+    }
+
+    std::string xdotool(const std::string& args) {
+        const std::string command = "DISPLAY=" + display_ + " xdotool " + args + " 2>&1";
+        std::string out;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+            pclose(pipe);
+        }
+        return out;
+    }
+
+    std::string trace() const { return file("trace.jsonl"); }
+    bool traced(const std::function<bool(const json&)>& match) const {
+        for (const json& line : readLines(trace()))
+            if (match(line)) return true;
+        return false;
+    }
+    // A dump the script writes once the scene runs: the signal that input can be sent.
+    bool dumped(const std::string& name) const {
+        std::ifstream in(file(name));
+        return in && !json::parse(in, nullptr, false).is_discarded();
+    }
+    json readDump(const std::string& name) const {
+        std::ifstream in(file(name));
+        return json::parse(in, nullptr, false);
+    }
+
+    pid_t& game() { return game_; }
+
+  private:
+    // Output and errors go to one file; other descriptors stay open unless closeFd names one.
+    pid_t spawn(const std::vector<std::string>& args, const std::string& output, int closeFd = -1) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+        env.push_back("DISPLAY=" + display_);
+        std::vector<char*> argv, envp;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (closeFd >= 0) posix_spawn_file_actions_addclose(&actions, closeFd);
+        pid_t pid = -1;
+        if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    void startXvfb() {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1080x1920x24",
+                       "-nolisten", "tcp"},
+                      file("xvfb.out"), fds[0]);
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        ASSERT_GT(xvfb_, 0) << "cannot start Xvfb";
+        ASSERT_FALSE(number.empty()) << "Xvfb gave no display number; see " << file("xvfb.out");
+        display_ = ":" + number;
+    }
+
+    std::filesystem::path scratch_;
+    std::string display_;
+    pid_t xvfb_ = -1;
+    pid_t game_ = -1;
+};
+
+TEST_F(WindowTest, ClickOnTheSparkleButtonReachesTheGameAndSigtermClosesTheWindow) {
+    startGame("scenes/sample.json",
+              {{"until", 120},
+               {"events", {{{"t", 0.2}, {"type", "dump"}, {"path", file("running.json")}}}}});
+    const std::string window = gameWindow();
+    ASSERT_TRUE(waitUntil([&] { return dumped("running.json"); })) << "the scene never ran";
+
+    // PlayButton: 480 x 160 at 200 above the bottom centre of the 1080 x 1920 canvas; the window
+    // is 540 x 960, so its centre is at (270, 860).
+    xdotool("mousemove --window " + window + " 270 860 click 1");
+    EXPECT_TRUE(waitUntil([&] {
+        return traced([](const json& l) {
+            return l["event"] == "click" && l["path"] == "Canvas/PlayButton";
+        });
+    })) << "no click on Canvas/PlayButton in "
+        << trace();
+
+    // SDL turns SIGTERM into a quit request, as the window's close button does.
+    kill(game(), SIGTERM);
+    const std::optional<int> status = waitForExit(game());
+    game() = -1;
+    EXPECT_EQ(status, 0) << "the game did not end cleanly on a quit request";
+}
+
+TEST_F(WindowTest, EscapeReachesTheGameAsTheBackKey) {
+    // The level screen's manager answers the back key by logging "Exit" and showing its popup.
+    const std::string scene =
+        std::string(QB_SOURCE_DIR) + "/tests/platform/app/data/back_key_scene.json";
+    startGame(scene,
+              {{"until", 120},
+               {"events", {{{"t", 0.2}, {"type", "dump"}, {"path", file("running.json")}}}}});
+    const std::string window = gameWindow();
+    ASSERT_TRUE(waitUntil([&] { return dumped("running.json"); })) << "the scene never ran";
+    EXPECT_FALSE(readDump("running.json")["objects"]["ExitPanel"]["active"].get<bool>());
+
+    // With no window manager the keyboard follows the pointer, so the pointer goes in first.
+    xdotool("mousemove --window " + window + " 270 480 key Escape");
+    EXPECT_TRUE(waitUntil([&] {
+        return traced([](const json& l) { return l["event"] == "log" && l["line"] == "Exit"; });
+    })) << "the back key never reached the game; see "
+        << trace();
+}
+
+TEST_F(WindowTest, ScriptEndsTheWindowedRunAndFramesKeepToTheTargetRate) {
+    startGame(
+        "scenes/sample.json",
+        {{"until", 1.0}, {"events", {{{"t", 0.9}, {"type", "dump"}, {"path", file("end.json")}}}}});
+    const std::optional<int> status = waitForExit(game());
+    game() = -1;
+    ASSERT_EQ(status, 0) << "the windowed run did not end at the script's until";
+
+    // The window sleeps to 60 frames a second and steps real elapsed time, so no frame steps
+    // less than 1/60 s of game time; an unpaced loop would run many more frames.
+    const json dump = readDump("end.json");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_LE(dump["frame"].get<double>(), dump["time"].get<double>() * 60 + 1);
+    EXPECT_GT(dump["frame"].get<double>(), 0);
+}
