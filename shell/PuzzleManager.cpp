@@ -69,6 +69,8 @@ int PuzzleManager::templateFor(int storedLevel) const {
         const int t = lv[indexFor(first + step)];
         if (templateExists(t)) return t;
     }
+    for (int t : lv)  // nothing ahead has a file: the first playable template of the list
+        if (templateExists(t)) return t;
     return lv[indexFor(first)];
 }
 

@@ -40,7 +40,8 @@ class PuzzleManager : public qb::Component {
     void EnableRatePopup();
     qb::Sequence makelv_squence();
     // The template number played at stored level n. Past the end of lv the extension (the
-    // entries after the first thirty) repeats; a template that has no file is skipped forward.
+    // entries after the first thirty) repeats; a template that has no file is skipped forward
+    // (and when none ahead has one, the first of the list that has is played).
     int templateFor(int storedLevel) const;
 
     // Settings panel, switches and audio.

@@ -51,19 +51,19 @@ void addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& frame,
         if (!e.contains("object") || !e["object"].is_string())
             throw ScriptError("needs a string \"object\"");
     };
-    script.addType(
-        "click", ScriptRunner::Phase::BeforeFrame, requireObject, [&](const nlohmann::json& e) {
-            const std::string path = e["object"];
-            GameObject* o = engine.find(path);
-            if (!o || !o->getComponent<Button>()) throw ScriptError("no button at " + path);
-            if (!o->activeInHierarchy()) throw ScriptError("the button at " + path + " is hidden");
-            const Canvas* canvas = Canvas::canvasOf(*o);
-            if (!canvas) throw ScriptError("the button at " + path + " is on no canvas");
-            const UiPlacement p = canvas->placement(*o);
-            const Vec3 centre = p.toScreen.apply({p.rect.center().x, p.rect.center().y, 0});
-            engine.input().queue({InputEvent::Kind::Down, {centre.x, centre.y}});
-            engine.input().queue({InputEvent::Kind::Up, {centre.x, centre.y}});
-        });
+    script.addType("click", ScriptRunner::Phase::BeforeFrame, requireObject,
+                   [&](const nlohmann::json& e) {
+                       const std::string path = e["object"];
+                       GameObject* o = engine.find(path);
+                       if (!o || !o->getComponent<Button>())
+                           throw ScriptError("no button at " + path);
+                       if (!o->activeInHierarchy())
+                           throw ScriptError("the button at " + path + " is hidden");
+                       const std::optional<Vec2> centre = Canvas::screenCentre(*o);
+                       if (!centre) throw ScriptError("the button at " + path + " is on no canvas");
+                       engine.input().queue({InputEvent::Kind::Down, *centre});
+                       engine.input().queue({InputEvent::Kind::Up, *centre});
+                   });
 }
 
 void queueWindowEvents(SdlEvents& events, Engine& engine) {

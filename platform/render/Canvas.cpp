@@ -51,4 +51,11 @@ Canvas* Canvas::canvasOf(const GameObject& object) {
     return nullptr;
 }
 
+std::optional<Vec2> Canvas::screenCentre(const GameObject& object) {
+    const Canvas* canvas = canvasOf(object);
+    if (!canvas) return std::nullopt;
+    const UiPlacement p = canvas->placement(object);
+    return p.toScreen.apply({p.rect.center().x, p.rect.center().y, 0}).xy();
+}
+
 }  // namespace qb

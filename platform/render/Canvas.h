@@ -2,6 +2,8 @@
 // screen.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/RectTransform.h"
 
@@ -29,6 +31,8 @@ class Canvas : public Component {
     // Placement of an object under this canvas (objects without a RectTransform fill their parent).
     UiPlacement placement(const GameObject& object) const;
     static Canvas* canvasOf(const GameObject& object);
+    // Where a UI element's centre is on screen; nothing for an object on no canvas.
+    static std::optional<Vec2> screenCentre(const GameObject& object);
 };
 
 }  // namespace qb

@@ -1,0 +1,137 @@
+// GameFixture: the real game (boot and main scenes from assets/) on in-memory settings, stepped in
+// game time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "platform/core/BuildSettings.h"
+#include "platform/core/Camera.h"
+#include "platform/core/CircleCollider2D.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Haptics.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Graphics.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/NullRenderDevice.h"
+#include "platform/storage/MemoryPrefs.h"
+
+// Records pulses instead of vibrating.
+class RecordingHaptics : public qb::Haptics {
+  public:
+    explicit RecordingHaptics(qb::Trace& trace) : trace_(trace) {}
+    void pulse(qb::HapticPattern pattern) override {
+        trace_.event("haptic", {{"pattern", static_cast<int>(pattern)}});
+    }
+
+  private:
+    qb::Trace& trace_;
+};
+
+class GameFixture : public ::testing::Test {
+  protected:
+    static constexpr double kDt = 1.0 / 60.0;
+
+    GameFixture() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    // Builds the engine for a screen size; call once per test before boot().
+    void make(qb::Vec2 screen = {1080, 1920}) {
+        log.setQuiet(true);
+        trace.setRecording(true);
+        qb::EngineConfig config;
+        config.assetsRoot = std::string(QB_SOURCE_DIR) + "/assets";
+        config.scenes = {"scenes/boot.json", "scenes/main.json"};
+        config.screenSize = screen;
+        device = std::make_unique<qb::NullRenderDevice>(
+            log, qb::PixelSize{static_cast<int>(screen.x), static_cast<int>(screen.y)});
+        audio = std::make_unique<qb::AudioDevice>(log, trace);
+        engine = std::make_unique<qb::Engine>(config, prefs, log, trace);
+        graphics = std::make_unique<qb::Graphics>(*device, nullptr, config.assetsRoot);
+        haptics = std::make_unique<RecordingHaptics>(trace);
+        engine->setService<qb::Graphics>(graphics.get());
+        engine->setService<qb::AudioDevice>(audio.get());
+        engine->setService<qb::Haptics>(haptics.get());
+        engine->setService<qb::BuildSettings>(&settings);
+    }
+
+    void frame() { engine->frame(kDt); }
+    double now() const { return engine->clock().time(); }
+    void runFor(double seconds) {
+        const double end = now() + seconds;
+        while (now() < end - 1e-9) frame();
+    }
+    // Steps frames until the condition holds; false after maxSeconds.
+    bool runUntil(const std::function<bool()>& condition, double maxSeconds = 30) {
+        const double end = now() + maxSeconds;
+        while (!condition()) {
+            if (now() > end) return false;
+            frame();
+        }
+        return true;
+    }
+    // Boots into the main scene with the level built (the splash takes 5 s).
+    void boot() {
+        if (!engine) make();
+        engine->loadScene(0);
+        ASSERT_TRUE(runUntil([&] { return engine->sceneIndex() == 1; }, 10));
+        frame();  // the main scene's first frame builds the level
+    }
+
+    qb::GameObject* find(const std::string& path) const { return engine->find(path); }
+    bool shown(const std::string& path) const {
+        const qb::GameObject* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+
+    void pointer(qb::InputEvent::Kind kind, qb::Vec2 screen) {
+        engine->input().queue({kind, screen});
+        frame();
+    }
+    qb::Vec2 screenOf(qb::Vec3 world) const {
+        return engine->mainCamera()->worldToScreenPoint(world);
+    }
+    void press(qb::Vec3 world) { pointer(qb::InputEvent::Kind::Down, screenOf(world)); }
+    void moveTo(qb::Vec3 world) { pointer(qb::InputEvent::Kind::Move, screenOf(world)); }
+    void release() { pointer(qb::InputEvent::Kind::Up, engine->input().position()); }
+    // Presses and releases a UI button where the player would; fails the test if it is not shown.
+    void click(const std::string& path) {
+        qb::GameObject* o = find(path);
+        ASSERT_TRUE(o && o->activeInHierarchy()) << path << " is not shown";
+        const auto centre = qb::Canvas::screenCentre(*o);
+        ASSERT_TRUE(centre.has_value());
+        pointer(qb::InputEvent::Kind::Down, *centre);
+        pointer(qb::InputEvent::Kind::Up, *centre);
+    }
+    void back() {
+        engine->input().queue({qb::InputEvent::Kind::Back});
+        frame();
+    }
+
+    // Trace events of one type, optionally with a field equal to a value.
+    std::vector<nlohmann::json> events(const std::string& type) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : trace.recorded())
+            if (e["event"] == type) out.push_back(e);
+        return out;
+    }
+    double firstTime(const std::string& type, const std::string& key,
+                     const nlohmann::json& value) const {
+        for (const auto& e : trace.recorded())
+            if (e["event"] == type && e.contains(key) && e[key] == value)
+                return e["t"].get<double>();
+        return -1;
+    }
+
+    qb::MemoryPrefs prefs;
+    qb::Log log;
+    qb::Trace trace;
+    qb::BuildSettings settings;
+    std::unique_ptr<qb::NullRenderDevice> device;
+    std::unique_ptr<qb::AudioDevice> audio;
+    std::unique_ptr<qb::Engine> engine;
+    std::unique_ptr<qb::Graphics> graphics;
+    std::unique_ptr<RecordingHaptics> haptics;
+};
