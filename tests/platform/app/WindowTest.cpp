@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -117,12 +118,26 @@ class WindowTest : public ::testing::Test {
         ASSERT_GT(game_, 0);
     }
 
-    // Waits for the game window to be shown and returns its X window id.
+    // Waits for the game window to be shown and returns its X window id. Polled rather than
+    // "search --sync", which would wait for ever if the game died first.
     std::string gameWindow() {
-        std::string id = xdotool("search --sync --onlyvisible --name Qimbrel");
-        id = id.substr(0, id.find('\n'));
-        EXPECT_FALSE(id.empty()) << "no visible Qimbrel window";
+        std::string id;
+        waitUntil([&] {
+            id = xdotool("search --onlyvisible --name Qimbrel");
+            id = id.substr(0, id.find('\n'));
+            return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
+        });
+        EXPECT_FALSE(id.empty()) << "no visible Qimbrel window; see " << file("game.out");
         return id;
+    }
+
+    // SDL turns SIGTERM into a quit request, as the window's close button does.
+    void quitGame() { kill(game_, SIGTERM); }
+    // The game's exit status once it ends by itself or after quitGame().
+    std::optional<int> gameExit() {
+        const std::optional<int> status = waitForExit(game_);
+        if (status) game_ = -1;
+        return status;
     }
 
     std::string xdotool(const std::string& args) {
@@ -151,8 +166,6 @@ class WindowTest : public ::testing::Test {
         std::ifstream in(file(name));
         return json::parse(in, nullptr, false);
     }
-
-    pid_t& game() { return game_; }
 
   private:
     // Output and errors go to one file; other descriptors stay open unless closeFd names one.
@@ -219,11 +232,8 @@ TEST_F(WindowTest, ClickOnTheSparkleButtonReachesTheGameAndSigtermClosesTheWindo
     })) << "no click on Canvas/PlayButton in "
         << trace();
 
-    // SDL turns SIGTERM into a quit request, as the window's close button does.
-    kill(game(), SIGTERM);
-    const std::optional<int> status = waitForExit(game());
-    game() = -1;
-    EXPECT_EQ(status, 0) << "the game did not end cleanly on a quit request";
+    quitGame();
+    EXPECT_EQ(gameExit(), 0) << "the game did not end cleanly on a quit request";
 }
 
 TEST_F(WindowTest, EscapeReachesTheGameAsTheBackKey) {
@@ -249,9 +259,7 @@ TEST_F(WindowTest, ScriptEndsTheWindowedRunAndFramesKeepToTheTargetRate) {
     startGame(
         "scenes/sample.json",
         {{"until", 1.0}, {"events", {{{"t", 0.9}, {"type", "dump"}, {"path", file("end.json")}}}}});
-    const std::optional<int> status = waitForExit(game());
-    game() = -1;
-    ASSERT_EQ(status, 0) << "the windowed run did not end at the script's until";
+    ASSERT_EQ(gameExit(), 0) << "the windowed run did not end at the script's until";
 
     // The window sleeps to 60 frames a second and steps real elapsed time, so no frame steps
     // less than 1/60 s of game time; an unpaced loop would run many more frames.
