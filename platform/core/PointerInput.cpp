@@ -5,8 +5,8 @@ namespace qb {
 
 void PointerInput::beginFrame() {
     pressed_ = released_ = back_ = false;
-    while (!pending_.empty()) {
-        const InputEvent& e = pending_.front();
+    for (; next_ < pending_.size(); ++next_) {
+        const InputEvent& e = pending_[next_];
         const bool edge = e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Up;
         if (edge && (pressed_ || released_)) break;  // next edge waits for the next frame
         switch (e.kind) {
@@ -31,7 +31,10 @@ void PointerInput::beginFrame() {
                 touchCount_ = e.touches;
                 break;
         }
-        pending_.pop_front();
+    }
+    if (next_ == pending_.size()) {
+        pending_.clear();
+        next_ = 0;
     }
 }
 

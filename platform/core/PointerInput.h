@@ -1,7 +1,7 @@
 // PointerInput: the pointer (mouse or first touch), touch count and back key, as seen this frame.
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "platform/base/Math.h"
 
@@ -33,7 +33,9 @@ class PointerInput {
     void setTouchPlatform(bool touch) { touchPlatform_ = touch; }
 
   private:
-    std::deque<InputEvent> pending_;
+    std::vector<InputEvent>
+        pending_;  // drained from next_; reused, so steady frames allocate nothing
+    size_t next_ = 0;
     Vec2 position_{};
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     bool touchPlatform_ = false;

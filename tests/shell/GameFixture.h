@@ -8,15 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "platform/core/BuildSettings.h"
+#include "platform/app/HeadlessGame.h"
 #include "platform/core/Camera.h"
 #include "platform/core/CircleCollider2D.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Haptics.h"
 #include "platform/render/Canvas.h"
-#include "platform/render/Graphics.h"
-#include "platform/sdl/AudioDevice.h"
-#include "platform/sdl/NullRenderDevice.h"
 #include "platform/storage/MemoryPrefs.h"
 
 // Records pulses instead of vibrating.
@@ -35,26 +30,20 @@ class GameFixture : public ::testing::Test {
   protected:
     static constexpr double kDt = 1.0 / 60.0;
 
-    GameFixture() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-
     // Builds the engine for a screen size; call once per test before boot().
     void make(qb::Vec2 screen = {1080, 1920}) {
         log.setQuiet(true);
         trace.setRecording(true);
-        qb::EngineConfig config;
-        config.assetsRoot = std::string(QB_SOURCE_DIR) + "/assets";
-        config.scenes = {"scenes/boot.json", "scenes/main.json"};
-        config.screenSize = screen;
-        device = std::make_unique<qb::NullRenderDevice>(
-            log, qb::PixelSize{static_cast<int>(screen.x), static_cast<int>(screen.y)});
-        audio = std::make_unique<qb::AudioDevice>(log, trace);
-        engine = std::make_unique<qb::Engine>(config, prefs, log, trace);
-        graphics = std::make_unique<qb::Graphics>(*device, nullptr, config.assetsRoot);
+        game = std::make_unique<qb::HeadlessGame>(prefs, log, trace, screen);
         haptics = std::make_unique<RecordingHaptics>(trace);
-        engine->setService<qb::Graphics>(graphics.get());
-        engine->setService<qb::AudioDevice>(audio.get());
-        engine->setService<qb::Haptics>(haptics.get());
-        engine->setService<qb::BuildSettings>(&settings);
+        game->setHaptics(haptics.get());
+        engine = &game->engine();
+    }
+    // The build settings the game reads (set them after make(), before boot()).
+    qb::BuildSettings& settings() { return game->settings(); }
+    void destroyGame() {
+        game.reset();
+        engine = nullptr;
     }
 
     void frame() { engine->frame(kDt); }
@@ -128,10 +117,7 @@ class GameFixture : public ::testing::Test {
     qb::MemoryPrefs prefs;
     qb::Log log;
     qb::Trace trace;
-    qb::BuildSettings settings;
-    std::unique_ptr<qb::NullRenderDevice> device;
-    std::unique_ptr<qb::AudioDevice> audio;
-    std::unique_ptr<qb::Engine> engine;
-    std::unique_ptr<qb::Graphics> graphics;
     std::unique_ptr<RecordingHaptics> haptics;
+    std::unique_ptr<qb::HeadlessGame> game;
+    qb::Engine* engine = nullptr;
 };

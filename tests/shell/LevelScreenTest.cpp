@@ -120,7 +120,7 @@ TEST_F(LevelScreenTest, NextLoadsAtOnceBelowLevelFourAndLaterWithAnInterstitialF
         EXPECT_NE(find("GameManager")->getComponent<GameManager>(), nullptr);
         EXPECT_FALSE(GameManager::manager->showingExit);
         EXPECT_EQ(GameManager::manager->Txtlevel->text(), "Level " + std::to_string(level + 1));
-        engine.reset();
+        destroyGame();
         trace.clearRecorded();
     }
 }
@@ -251,6 +251,6 @@ TEST_F(LevelScreenTest, FitcamFollowsTheScreenShape) {
             *qb::Canvas::screenCentre(GameManager::manager->HintBtn->gameObject());
         EXPECT_NEAR(button.x, anchor.x, 0.5);
         EXPECT_NEAR(button.y, anchor.y, 0.5);
-        engine.reset();
+        destroyGame();
     }
 }

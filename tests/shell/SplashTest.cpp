@@ -25,7 +25,7 @@ TEST_F(SplashTest, ReleasedEarlyLoadsAtFiveSecondsAndReleasedLateAtTheNextCheck)
         ASSERT_TRUE(runUntil([&] { return engine->sceneIndex() == 1; }, 10));
         // The load happens at the end of the frame whose check saw the flag (frame 0 is the boot).
         EXPECT_NEAR(now(), c.loadsAt + kDt, 1.5 * kDt);
-        engine.reset();
+        destroyGame();
         trace.clearRecorded();
     }
 }

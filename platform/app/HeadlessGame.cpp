@@ -1,0 +1,29 @@
+// HeadlessGame: assembly of the engine and its services from the source tree's assets.
+#include "platform/app/HeadlessGame.h"
+
+#include <cstdlib>
+
+#ifndef QB_SOURCE_DIR
+#define QB_SOURCE_DIR "."
+#endif
+
+namespace qb {
+
+HeadlessGame::HeadlessGame(Prefs& prefs, Log& log, Trace& trace, Vec2 screen,
+                           const std::string& assetsRoot) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    EngineConfig config;
+    config.assetsRoot = assetsRoot.empty() ? std::string(QB_SOURCE_DIR) + "/assets" : assetsRoot;
+    config.scenes = {"scenes/boot.json", "scenes/main.json"};
+    config.screenSize = screen;
+    device_ = std::make_unique<NullRenderDevice>(
+        log, PixelSize{static_cast<int>(screen.x), static_cast<int>(screen.y)});
+    audio_ = std::make_unique<AudioDevice>(log, trace);
+    engine_ = std::make_unique<Engine>(config, prefs, log, trace);
+    graphics_ = std::make_unique<Graphics>(*device_, nullptr, config.assetsRoot);
+    engine_->setService<Graphics>(graphics_.get());
+    engine_->setService<AudioDevice>(audio_.get());
+    engine_->setService<BuildSettings>(&settings_);
+}
+
+}  // namespace qb
