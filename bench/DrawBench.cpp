@@ -11,8 +11,18 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/RectTransform.h"
+#include "platform/render/SpriteMaskComponent.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Text.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/storage/MemoryPrefs.h"
 
 namespace qb {
 namespace {
@@ -176,6 +186,91 @@ struct BareFrame {
         SDL_RenderGeometry(renderer, nullptr, zigzag.data(), int(zigzag.size()), nullptr, 0);
     }
 };
+
+// The same frame as a scene: sprite renderers through a camera at 100 pixels per unit, UI texts
+// on a canvas, a line renderer; drawn by the engine's frame renderer.
+struct EngineFrame {
+    MemoryPrefs prefs;
+    Log log;
+    Trace trace;
+    SdlRenderDevice device{log, SdlRenderDevice::Mode::Offscreen, {kWidth, kHeight}};
+    TextRenderer text{device, log};
+    Engine engine{config(), prefs, log, trace};
+    Graphics graphics{device, &text, kData};
+    FrameRenderer frame{engine, graphics};
+
+    static EngineConfig config() {
+        EngineConfig c;
+        c.screenSize = {kWidth, kHeight};
+        return c;
+    }
+    static Vec3 world(Vec2 pixel) { return {pixel.x / 100, -pixel.y / 100, 0}; }
+    SpriteRenderer& sprite(const char* file, Vec2 centre, float scale, float degrees, float alpha,
+                           int order) {
+        GameObject& o = engine.createObject(file);
+        o.transform().setLocalPosition(world(centre));
+        o.transform().setLocalRotation(-degrees);  // screen degrees turn clockwise
+        auto* r = o.addComponent<SpriteRenderer>();
+        r->sprite.path = file;
+        r->sprite.pixelsPerUnit = 100 / scale;
+        r->tint.a = alpha;
+        r->sortingOrder = order;
+        return *r;
+    }
+    explicit EngineFrame(int maskedSprites = 0) {
+        engine.setService<Graphics>(&graphics);
+        GameObject& cam = engine.createObject("Camera");
+        cam.transform().setLocalPosition({kWidth / 200.0f, -kHeight / 200.0f, -10});
+        cam.addComponent<Camera>()->orthographicSize = kHeight / 200.0f;
+        sprite("backdrop.svg", {kWidth / 2.0f, kHeight / 2.0f}, 1, 0, 1, 0);
+        for (const Sprite& s : scene())
+            sprite(s.ring ? "ring.svg" : "quadrants.svg", s.center, s.ring ? 2.6f : 6.0f, s.degrees,
+                   s.alpha, 1);
+        if (maskedSprites > 0) {
+            GameObject& mask = engine.createObject("Mask");
+            mask.transform().setLocalPosition(world({540, 960}));
+            mask.transform().setLocalScale({4, 4, 1});
+            mask.addComponent<SpriteMaskComponent>()->sprite.path = "ring.svg";
+            for (int i = 0; i < maskedSprites; ++i)
+                sprite("quadrants.svg", {540.0f + float(i) * 40, 920}, 12, 0, 1, 2)
+                    .maskInteraction = MaskInteraction::VisibleInsideMask;
+        }
+        auto* zigzag = engine.createObject("Line").addComponent<LineRenderer>();
+        zigzag->width = 0.08f;
+        zigzag->tint = {0.9f, 0.2f, 0.2f, 1};
+        for (int i = 0; i <= 10; ++i)
+            zigzag->points.push_back(world({100.0f + float(i) * 88, 1700.0f + float(i % 2) * 60}));
+        zigzag->sortingOrder = 3;
+        GameObject& canvas = engine.createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        float y = 1820;
+        for (const char* words : kTexts) {
+            GameObject& label = engine.createObject(words, &canvas.transform());
+            auto* rt = label.addComponent<RectTransform>();
+            rt->anchorMin = rt->anchorMax = {0.5f, 1};
+            rt->pivot = {0.5f, 1};
+            rt->anchoredPosition = {0, -y};
+            rt->sizeDelta = {1000, 80};
+            auto* t = label.addComponent<Text>();
+            t->setText(words);
+            t->block.fontSize = 48;
+            t->block.alignment = TextAnchor::UpperCenter;
+            t->setColor({0.1f, 0.1f, 0.3f, 1});
+            y -= 1700;
+        }
+        engine.frame(1.0 / 60);
+    }
+};
+
+void BM_SceneFrameThroughEngine(benchmark::State& state) {
+    EngineFrame scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        scene.frame.render();
+        scene.device.present();
+    }
+    state.SetLabel(state.range(0) ? "with 5 masked sprites" : "the bare-SDL frame's draws");
+}
+BENCHMARK(BM_SceneFrameThroughEngine)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_FrameThroughDevice(benchmark::State& state) {
     DeviceFrame frame;

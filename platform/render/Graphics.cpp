@@ -19,8 +19,8 @@ TextureId Graphics::texture(const Sprite& sprite, float density) {
     const std::string file = (assetsRoot_ / sprite.path).string();
     const PixelSize native = device_.imageSize(file);
     if (native.width <= 0) return {};
-    const float step = std::clamp(std::ceil(density * 8.0f) / 8.0f, 0.125f, 4.0f);
-    return device_.loadTexture(file, static_cast<int>(std::lround(native.width * step)), 0);
+    const long width = std::lround(native.width * std::clamp(density, 0.01f, 8.0f));
+    return device_.loadTexture(file, static_cast<int>(std::max(1L, width)), 0);
 }
 
 TextureId Graphics::noiseTexture() {

@@ -20,8 +20,8 @@ class Graphics {
 
     // Size in world units (canvas units for UI) at scale 1; {0, 0} for a missing file.
     Vec2 spriteSize(const Sprite& sprite);
-    // The sprite's texture for drawing `density` output pixels per sprite pixel. Densities are
-    // rounded up to steps of 1/8 so an animated scale does not rasterise the SVG every frame.
+    // The sprite's texture rasterised at `density` output pixels per sprite pixel (SVG; bitmaps
+    // keep their own size), so a sprite drawn at that density is copied without scaling.
     TextureId texture(const Sprite& sprite, float density);
 
     // A square of smooth value noise in the alpha channel (0..1), for dissolving sprites.

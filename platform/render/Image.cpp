@@ -47,8 +47,11 @@ void Image::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
             r = {r.x + (r.w - s.x * k) * 0.5f, r.y + (r.h - s.y * k) * 0.5f, s.x * k, s.y * k};
         }
     }
-    const float density = std::abs(p.toScreen.scale().x) * r.w /
-                          std::max(1.0f, graphics.spriteSize(sprite).x * sprite.pixelsPerUnit);
+    // Sized to the rectangle on a scale-1 canvas element; a scale tween reuses the texture.
+    const Canvas* canvas = Canvas::canvasOf(gameObject());
+    const float canvasScale = canvas ? canvas->scaleFactor() : 1.0f;
+    const float density =
+        canvasScale * r.w / std::max(1.0f, graphics.spriteSize(sprite).x * sprite.pixelsPerUnit);
     const TextureId texture = sprite.empty() ? TextureId{} : graphics.texture(sprite, density);
     if (!sprite.empty() && !texture.valid()) return;
     auto at = [&](float u, float v) {  // u, v in 0..1 across the rect, v up

@@ -14,9 +14,9 @@ void SpriteMaskComponent::describe(FieldList<SpriteMaskComponent>& f) {
 bool SpriteMaskComponent::screenMask(DrawContext& ctx, SpriteMask& out) const {
     const Vec2 s = ctx.graphics.spriteSize(sprite);
     if (s.x <= 0 || s.y <= 0) return false;
-    const Vec3 scale = transform().lossyScale();
-    const float density =
-        ctx.pixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y)) / sprite.pixelsPerUnit;
+    // Rasterised for scale 1, where art is drawn at its display size: a scale tween then reuses
+    // one texture instead of rasterising the picture again every frame.
+    const float density = ctx.pixelsPerUnit / sprite.pixelsPerUnit;
     out.quad.texture = ctx.graphics.texture(sprite, density);
     if (!out.quad.texture.valid()) return false;
     const float hx = s.x * 0.5f, hy = s.y * 0.5f;

@@ -59,11 +59,11 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     if (eaten >= 1) return;
     if (l + r >= 1 || u + d >= 1) return;
 
-    const Vec3 scale = transform().lossyScale();
-    const float density =
-        ctx.pixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y)) / sprite.pixelsPerUnit;
+    // Rasterised for scale 1, where art is drawn at its display size: a scale tween then reuses
+    // one texture instead of rasterising the picture again every frame.
+    const float density = ctx.pixelsPerUnit / sprite.pixelsPerUnit;
     TexturedQuad quad;
-    quad.texture = ctx.graphics.texture(sprite, density);
+    quad.texture = override_.valid() ? override_ : ctx.graphics.texture(sprite, density);
     if (!quad.texture.valid()) return;
     const PixelSize tex = ctx.graphics.device().textureSize(quad.texture);
 

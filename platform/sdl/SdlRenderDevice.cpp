@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Log.h"
 
@@ -65,6 +66,15 @@ float dot(Vec2 a, Vec2 b) {
 }
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+bool isSvg(SDL_RWops* file) {
+    return !IMG_isPNG(file) && !IMG_isJPG(file) && IMG_isSVG(file);
+}
+
+// An SVG is rasterised to fit the box; a bitmap loads at its own size. The file stays open.
+SDL_Surface* decode(SDL_RWops* file, bool svg, int pixelWidth, int pixelHeight) {
+    return svg ? IMG_LoadSizedSVG_RW(file, pixelWidth, pixelHeight) : IMG_Load_RW(file, 0);
 }
 
 std::string textureKey(const std::string& path, int width, int height) {
@@ -137,19 +147,16 @@ TextureId SdlRenderDevice::loadTexture(const std::string& path, int pixelWidth, 
     if (failed_.contains(path)) return {};
 
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    SDL_Surface* surface = nullptr;
     if (file) {
-        const bool svg = !IMG_isPNG(file) && !IMG_isJPG(file) && IMG_isSVG(file);
+        const bool svg = isSvg(file);
         if (!svg) {
             // A bitmap has one size: every requested size shares its texture.
             if (auto native = loaded_.find(textureKey(path, 0, 0)); native != loaded_.end()) {
                 SDL_RWclose(file);
                 return loaded_[key] = native->second;
             }
-            surface = IMG_Load_RW(file, 0);
-        } else {
-            surface = IMG_LoadSizedSVG_RW(file, pixelWidth, pixelHeight);
         }
+        SDL_Surface* surface = decode(file, svg, pixelWidth, pixelHeight);
         SDL_RWclose(file);
         const TextureId id = addTexture(surface);
         if (id.valid()) {
@@ -160,6 +167,26 @@ TextureId SdlRenderDevice::loadTexture(const std::string& path, int pixelWidth, 
     log_.write("Texture not loaded: " + path + " (" + SDL_GetError() + ")");
     failed_.insert(path);
     return {};
+}
+
+std::optional<PixelImage> SdlRenderDevice::loadPixels(const std::string& path, int pixelWidth,
+                                                      int pixelHeight) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* surface = file ? decode(file, isSvg(file), pixelWidth, pixelHeight) : nullptr;
+    if (file) SDL_RWclose(file);
+    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!argb) {
+        log_.write("Pixels not loaded: " + path + " (" + SDL_GetError() + ")");
+        return std::nullopt;
+    }
+    PixelImage image{{argb->w, argb->h}, std::vector<uint32_t>(size_t(argb->w) * size_t(argb->h))};
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(image.pixels.data() + size_t(y) * size_t(argb->w),
+                    static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
+                    size_t(argb->w) * 4);
+    SDL_FreeSurface(argb);
+    return image;
 }
 
 TextureId SdlRenderDevice::createTextureFromImageData(std::span<const uint8_t> encoded) {
@@ -293,7 +320,14 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     }
     const Vec2 center = (c[0] + c[2]) * 0.5f;
     const SDL_Rect src = toSdl(source);
-    const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+    // Sizes a hair off whole pixels (world-to-screen arithmetic) are snapped to them: the software
+    // renderer truncates the size, and one pixel short turns a plain copy into a scaled one.
+    auto snap = [](float v) {
+        const float whole = std::round(v);
+        return std::abs(v - whole) < 0.01f ? whole : v;
+    };
+    const float w = snap(width), h = snap(height);
+    const SDL_FRect dst{snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
     if (straight)
         SDL_RenderCopyF(renderer_, texture.sdl, &src, &dst);
     else
