@@ -107,6 +107,8 @@ class Engine {
     void setPointerInterceptor(PointerInterceptor* ui) { interceptor_ = ui; }
     PointerInterceptor* pointerInterceptor() const { return interceptor_; }
     GameObject* pressedObject() const { return pressed_; }
+    // The press being held went to the UI, not to the scene.
+    bool uiHoldsPointer() const { return uiHolds_; }
 
     void frame(double dt);
     void quit() { quitRequested_ = true; }

@@ -12,20 +12,29 @@ TextureId NullRenderDevice::loadTexture(const std::string& path, int pixelWidth,
     const std::string key =
         path + '|' + std::to_string(pixelWidth) + 'x' + std::to_string(pixelHeight);
     if (auto known = loaded_.find(key); known != loaded_.end()) return known->second;
-    return loaded_[key] = sizedFor(path, pixelWidth, pixelHeight);
+    const PixelSize size = rasterSize(path, pixelWidth, pixelHeight);
+    return loaded_[key] = size.width > 0 ? add(size) : TextureId{};
 }
 
-TextureId NullRenderDevice::sizedFor(const std::string& path, int pixelWidth, int pixelHeight) {
+std::optional<PixelImage> NullRenderDevice::loadPixels(const std::string& path, int pixelWidth,
+                                                       int pixelHeight) {
+    const PixelSize size = rasterSize(path, pixelWidth, pixelHeight);
+    if (size.width <= 0) return std::nullopt;
+    return PixelImage{size,
+                      std::vector<uint32_t>(size_t(size.width) * size_t(size.height), 0xFFFFFFFFu)};
+}
+
+PixelSize NullRenderDevice::rasterSize(const std::string& path, int pixelWidth, int pixelHeight) {
     const PixelSize native = imageSize(path);
     if (native.width <= 0 || native.height <= 0) return {};
     const bool svg = path.ends_with(".svg");
-    if (!svg || (pixelWidth <= 0 && pixelHeight <= 0)) return add(native);
+    if (!svg || (pixelWidth <= 0 && pixelHeight <= 0)) return native;
     // The rasteriser fits the box keeping the aspect; a zero side does not constrain.
     const float byWidth = pixelWidth > 0 ? float(pixelWidth) / float(native.width) : INFINITY;
     const float byHeight = pixelHeight > 0 ? float(pixelHeight) / float(native.height) : INFINITY;
     const float scale = std::min(byWidth, byHeight);
-    return add({static_cast<int>(std::ceil(float(native.width) * scale)),
-                static_cast<int>(std::ceil(float(native.height) * scale))});
+    return {static_cast<int>(std::ceil(float(native.width) * scale)),
+            static_cast<int>(std::ceil(float(native.height) * scale))};
 }
 
 TextureId NullRenderDevice::createTextureFromImageData(std::span<const uint8_t> encoded) {

@@ -19,6 +19,9 @@ class NullRenderDevice : public RenderDevice {
     PixelSize outputSize() const override { return size_; }
     TextureId loadTexture(const std::string& path, int pixelWidth = 0,
                           int pixelHeight = 0) override;
+    // A plain opaque white rectangle of the size the real device would rasterise.
+    std::optional<PixelImage> loadPixels(const std::string& path, int pixelWidth = 0,
+                                         int pixelHeight = 0) override;
     TextureId createTextureFromImageData(std::span<const uint8_t> encoded) override;
     TextureId createTextureFromPixels(int width, int height,
                                       std::span<const uint32_t> pixels) override;
@@ -40,7 +43,7 @@ class NullRenderDevice : public RenderDevice {
     bool savePng(const std::string&) override { return false; }
 
   private:
-    TextureId sizedFor(const std::string& path, int pixelWidth, int pixelHeight);
+    PixelSize rasterSize(const std::string& path, int pixelWidth, int pixelHeight);
     TextureId add(PixelSize size);
 
     PixelSize size_;

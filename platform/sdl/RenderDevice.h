@@ -59,6 +59,12 @@ struct SpriteMask {
 
 enum class MaskVisibility { Inside, Outside };
 
+// Pixels of a picture on the CPU side, 0xAARRGGBB, rows top to bottom, no padding.
+struct PixelImage {
+    PixelSize size;
+    std::vector<uint32_t> pixels;
+};
+
 // Pixels are 32-bit 0xAARRGGBB values, rows top to bottom, no padding.
 class RenderDevice {
   public:
@@ -78,6 +84,10 @@ class RenderDevice {
     // (path, size) is loaded once. A missing or broken file: one log line, an invalid id.
     virtual TextureId loadTexture(const std::string& path, int pixelWidth = 0,
                                   int pixelHeight = 0) = 0;
+    // The pixels loadTexture would make of the same file and size, for pictures the game edits
+    // (an erase surface). A missing or broken file: one log line, nullopt.
+    virtual std::optional<PixelImage> loadPixels(const std::string& path, int pixelWidth = 0,
+                                                 int pixelHeight = 0) = 0;
     // An encoded PNG, JPEG or SVG in memory (a downloaded image); invalid after one log line.
     virtual TextureId createTextureFromImageData(std::span<const uint8_t> encoded) = 0;
     virtual TextureId createTextureFromPixels(int width, int height,

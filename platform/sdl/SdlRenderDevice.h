@@ -37,6 +37,8 @@ class SdlRenderDevice : public RenderDevice {
     PixelSize outputSize() const override;
     TextureId loadTexture(const std::string& path, int pixelWidth = 0,
                           int pixelHeight = 0) override;
+    std::optional<PixelImage> loadPixels(const std::string& path, int pixelWidth = 0,
+                                         int pixelHeight = 0) override;
     TextureId createTextureFromImageData(std::span<const uint8_t> encoded) override;
     TextureId createTextureFromPixels(int width, int height,
                                       std::span<const uint32_t> pixels) override;

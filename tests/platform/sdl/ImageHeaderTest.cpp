@@ -97,7 +97,13 @@ TEST(NullRenderDeviceTest, ReportsTheSizesTheRealDeviceRasterisesAt) {
         EXPECT_EQ(null.loadTexture(r.path, r.width, r.height), id);
         EXPECT_EQ(null.textureSize(id),
                   real.textureSize(real.loadTexture(r.path, r.width, r.height)));
+        const auto pixels = null.loadPixels(r.path, r.width, r.height);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(pixels->size, real.loadPixels(r.path, r.width, r.height)->size);
+        EXPECT_EQ(pixels->pixels.size(), size_t(pixels->size.width) * pixels->size.height);
+        EXPECT_EQ(pixels->pixels.front(), 0xFFFFFFFFu) << "a plain opaque rectangle";
     }
+    EXPECT_FALSE(null.loadPixels(kData + "missing.svg"));
     EXPECT_FALSE(null.loadTexture(kData + "missing.svg").valid());
     EXPECT_EQ(null.imageSize(kData + "ring.svg"), (PixelSize{100, 100}));
     EXPECT_EQ(null.textureSize(null.createTexture(30, 20)), (PixelSize{30, 20}));

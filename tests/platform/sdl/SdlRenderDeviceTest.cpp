@@ -303,6 +303,20 @@ TEST_F(SdlRenderDeviceTest, BrokenOrMissingFilesGiveInvalidIdsAfterOneLine) {
     EXPECT_FALSE(device.createTextureFromPixels(4, 4, std::vector<uint32_t>(3)).valid());
 }
 
+TEST_F(SdlRenderDeviceTest, PixelsOfAFileAreWhatItsTextureIsMadeOf) {
+    const auto image = device.loadPixels(kData + "quadrants.svg", 160, 0);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size, device.textureSize(device.loadTexture(kData + "quadrants.svg", 160, 0)));
+    ASSERT_EQ(image->size, (PixelSize{160, 80}));
+    auto at = [&](int x, int y) { return image->pixels[size_t(y) * 160 + size_t(x)]; };
+    EXPECT_EQ(at(10, 10), 0xFF000000u | kRed);
+    EXPECT_EQ(at(150, 10), 0xFF000000u | kGreen);
+    EXPECT_EQ(at(10, 70), 0xFF000000u | kBlue);
+    EXPECT_EQ(at(150, 70), 0xFF000000u | kYellow);
+    EXPECT_FALSE(device.loadPixels(kData + "no-such-picture.svg"));
+    EXPECT_EQ(linesMentioning("no-such-picture.svg"), 1);
+}
+
 TEST_F(SdlRenderDeviceTest, EditedTextureShowsItsUpdates) {
     const TextureId canvas = device.createTexture(4, 4);
     const Corners onScreen{Vec2{0, 0}, Vec2{40, 0}, Vec2{40, 40}, Vec2{0, 40}};
