@@ -6,28 +6,9 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/time/Clock.h"
 #include "platform/tween/TweenManager.h"
-
-namespace {
-
-std::atomic<uint64_t> gAllocations{0};
-
-}  // namespace
-
-// Every heap allocation of the program passes here, so a benchmark can count those of its loop.
-// Kept out of line: once inlined, g++ 12 pairs malloc and free with new and delete and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace qb {
 namespace {
