@@ -1,24 +1,54 @@
 // LevelScript: the shared steps of the thirty level scripts.
 #include "levels/LevelScript.h"
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
+#include "platform/render/EraseSurfaceManager.h"
 #include "platform/render/RectTransform.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 
-bool LevelScript::paused() const {
+bool LevelScript::gamePaused() {
     return GameManager::manager && GameManager::manager->isPaused;
+}
+
+std::optional<qb::Vec3> LevelScript::pointerWorldPoint(qb::Engine& engine, const qb::Camera* camera,
+                                                       float z) {
+    const auto& input = engine.input();
+    if (!camera || (input.isTouchPlatform() && input.touchCount() == 0)) return std::nullopt;
+    return camera->screenToWorldPoint(input.position(), z);
+}
+
+std::optional<qb::Vec3> LevelScript::pointerWorldPoint(float z) const {
+    return pointerWorldPoint(engine(), levelcam, z);
+}
+
+float LevelScript::erasedPercent(const qb::EraseSurface* surface) {
+    // nearbyint rounds in the current mode, which is to nearest with ties to even.
+    return surface ? static_cast<float>(std::nearbyint(double(surface->erasedFraction()) * 100))
+                   : 0.f;
 }
 
 void LevelScript::initlevel() {
     GameManager* gm = GameManager::manager;
     if (!gm) return;
-    if (gm->HintBtn) gm->HintBtn->addListener([this] { OnclickHint(); });
+    addHintListener();
     if (gm->HintClose) gm->HintClose->addListener([this] { OnHintClose(); });
-    levelcam = gm->LevelCam;
-    gm->Fitcam(bg);
+    fitLevelCamera();
     placeHintButton();
+}
+
+void LevelScript::addHintListener() {
+    if (GameManager::manager && GameManager::manager->HintBtn)
+        GameManager::manager->HintBtn->addListener([this] { OnclickHint(); });
+}
+
+void LevelScript::fitLevelCamera() {
+    if (!GameManager::manager) return;
+    levelcam = GameManager::manager->LevelCam;
+    GameManager::manager->Fitcam(bg);
 }
 
 void LevelScript::OnclickHint() {
@@ -39,33 +69,97 @@ void LevelScript::placeHintButton() {
     rect->anchoredPosition = {v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f};
 }
 
-std::optional<qb::Vec3> LevelScript::pointerWorldPoint(float z) const {
-    const auto& input = engine().input();
-    if (!levelcam || (input.isTouchPlatform() && input.touchCount() == 0)) return std::nullopt;
-    return levelcam->screenToWorldPoint(input.position(), z);
+void LevelScript::markSolved() {
+    isTaskComplete = true;
+    if (col) col->setEnabled(false);
 }
 
-void LevelScript::dragFollowStep() {
+// --- drag-follow ---------------------------------------------------------------------------
+
+void LevelScript::dragFollowStep(qb::Vec3 touchOffset) {
     if (!canMove || isTaskComplete) return;
     const float z = transform().position().z;
     std::optional<qb::Vec3> p = pointerWorldPoint(z);
     if (!p) return;
-    // On the phone the object sits up and to the left of the finger, so the finger does not hide
-    // it.
-    if (engine().input().isTouchPlatform()) *p = *p + qb::Vec3{-1, 1, 0};
+    if (engine().input().isTouchPlatform()) *p = *p + touchOffset;
     transform().setPosition({p->x, p->y, z});
 }
 
-void LevelScript::dragPress() {
-    if (!paused()) canMove = true;
+void LevelScript::dragPress(bool obeysPause) {
+    if (!obeysPause || !gamePaused()) canMove = true;
 }
 
-bool LevelScript::dragRelease() {
-    if (paused()) return false;
+bool LevelScript::dragRelease(bool obeysPause) {
+    if (obeysPause && gamePaused()) return false;
     canMove = false;
     qb::Tweens::moveLocal(transform(), {0, 0, 0}, 0.2).setEase(qb::Ease::Flash);
     return true;
 }
+
+// --- line drawing --------------------------------------------------------------------------
+
+void LevelScript::strokeFollowStep(Stroke& stroke) {
+    if (!canMove || isTaskComplete) return;
+    const std::optional<qb::Vec3> p = pointerWorldPoint(transform().position().z);
+    if (!p) return;
+    stroke.pos = *p;
+    if (stroke.objpencil) stroke.objpencil->setPosition(stroke.pos);
+}
+
+void LevelScript::strokePress(Stroke& stroke, bool showsPencil) {
+    if (gamePaused()) return;
+    canMove = true;
+    if (showsPencil && stroke.objpencil) stroke.objpencil->gameObject().setActive(true);
+    if (const auto p = pointerWorldPoint(transform().position().z)) stroke.downpos = *p;
+}
+
+void LevelScript::strokeDrag(Stroke& stroke) {
+    if (gamePaused()) return;
+    if ((stroke.pos - stroke.curpos).sqrMagnitude() < 1e-10f) return;
+    if (stroke.line) stroke.line->points.push_back(stroke.pos);
+    stroke.curpos = stroke.pos;
+}
+
+bool LevelScript::strokeRelease(Stroke& stroke, bool showsPencil) {
+    if (gamePaused()) return false;
+    if (stroke.objpencil) stroke.lastpos = stroke.objpencil->position();
+    canMove = false;
+    if (showsPencil && stroke.objpencil) stroke.objpencil->gameObject().setActive(false);
+    if (stroke.line) stroke.line->points.clear();
+    return true;
+}
+
+bool LevelScript::strokeReaches(const Stroke& stroke, const qb::Transform& target, float radius,
+                                std::optional<float> minLength) {
+    const qb::Vec3 t = target.position();
+    const qb::Vec3 flat{t.x, t.y, 0};
+    return qb::distance(stroke.downpos, flat) < radius &&
+           qb::distance(stroke.lastpos, flat) < radius &&
+           (!minLength || qb::distance(stroke.downpos, stroke.lastpos) > *minLength);
+}
+
+// --- erase ---------------------------------------------------------------------------------
+
+void LevelScript::eraseDrag(const qb::EraseSurface* surface, float& progress) {
+    if (gamePaused() || isTaskComplete) return;
+    progress = erasedPercent(surface);
+}
+
+bool LevelScript::eraseRelease(const qb::EraseSurface* surface, float progress, float threshold) {
+    if (gamePaused() || isTaskComplete || !(progress > threshold)) return false;
+    markSolved();
+    if (surface) surface->gameObject().setActive(false);
+    return true;
+}
+
+void LevelScript::giveCamera(qb::EraseSurface* surface) {
+    if (!surface) return;
+    if (auto* manager = surface->gameObject().getComponent<qb::EraseSurfaceManager>())
+        manager->camera = levelcam;
+    surface->camera = levelcam;
+}
+
+// --- completion ----------------------------------------------------------------------------
 
 void LevelScript::wrongAnswerFlash(qb::SpriteRenderer* fadealert) {
     if (!fadealert) return;
@@ -86,6 +180,10 @@ void LevelScript::revealCorrect(double delay) {
 
 void LevelScript::completionPrologue() {
     if (HintsContainer) HintsContainer->setActive(false);
+    hideHintButton();
+}
+
+void LevelScript::hideHintButton() {
     if (GameManager::manager && GameManager::manager->HintBtn)
         GameManager::manager->HintBtn->gameObject().setActive(false);
 }

@@ -8,8 +8,11 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Collider2D.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/EraseSurface.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteClipEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/Sequence.h"
 
 class LevelScript : public qb::Component {
   public:
@@ -31,7 +34,27 @@ class LevelScript : public qb::Component {
     void OnclickHint();
     void OnHintClose();
 
+    // GameManager.isPaused: a panel or popup is open over the level.
+    static bool gamePaused();
+    // The mouse, or the first touch while one is down, seen through camera at depth z; nothing
+    // without a camera, or on the phone without a touch.
+    static std::optional<qb::Vec3> pointerWorldPoint(qb::Engine& engine, const qb::Camera* camera,
+                                                     float z);
+    // An erased fraction as the levels count it: a whole percentage, halves to the even one.
+    static float erasedPercent(const qb::EraseSurface* surface);
+
   protected:
+    // What the line-drawing pattern draws with and keeps track of; a drawing level holds one
+    // and registers it with describeStroke.
+    struct Stroke {
+        qb::Transform* objpencil = nullptr;  // follows the pointer while drawing
+        qb::LineRenderer* line = nullptr;
+        qb::Vec3 pos{};      // the pointer, each frame
+        qb::Vec3 downpos{};  // where the stroke began
+        qb::Vec3 curpos{};   // the last point drawn
+        qb::Vec3 lastpos{};  // where it ended
+    };
+
     template <class T>
     static void describeFrame(qb::FieldList<T>& f) {
         f("bg", &T::bg)("levelcam", &T::levelcam)("canMove", &T::canMove)("HintString",
@@ -41,22 +64,53 @@ class LevelScript : public qb::Component {
         f("fxcorrect", &T::fxcorrect)("HintsContainer", &T::HintsContainer)("col", &T::col);
         f("isTaskComplete", &T::isTaskComplete);
     }
+    template <class T>
+    static void describeStroke(qb::FieldList<T>& f) {
+        f("objpencil", &T::stroke, &Stroke::objpencil)("line", &T::stroke, &Stroke::line);
+        f("pos", &T::stroke, &Stroke::pos)("downpos", &T::stroke, &Stroke::downpos);
+        f("curpos", &T::stroke, &Stroke::curpos)("lastpos", &T::stroke, &Stroke::lastpos);
+    }
 
-    bool paused() const;
+    void addHintListener();  // OnclickHint on the level screen's hint button
+    void fitLevelCamera();   // levelcam := the level camera, fitted to bg
     void placeHintButton();
-    // The mouse, or the first touch while one is down, in world space at depth z.
     std::optional<qb::Vec3> pointerWorldPoint(float z) const;
+    // Solved: the flag set once and the level's collider off.
+    void markSolved();
 
-    // Drag-follow pattern, for a script on the draggable object itself.
-    void dragFollowStep();  // each frame
-    void dragPress();
+    // Drag-follow pattern, for a script on the draggable object itself. On the phone the object
+    // sits touchOffset from the finger, so the finger does not hide it.
+    void dragFollowStep(qb::Vec3 touchOffset = {-1, 1, 0});  // each frame
+    void dragPress(bool obeysPause = true);
     // False when the release is ignored (paused); otherwise the object flies home and the
     // caller tests completion while the object is still at the release point.
-    bool dragRelease();
+    bool dragRelease(bool obeysPause = true);
+
+    // Line-drawing pattern: the pencil follows while drawing, drags add points, the release
+    // clears the line. Level 30 leaves the pencil's visibility alone (showsPencil false).
+    void strokeFollowStep(Stroke& stroke);  // each frame
+    void strokePress(Stroke& stroke, bool showsPencil = true);
+    void strokeDrag(Stroke& stroke);
+    // False when the release is ignored (paused); otherwise the caller tests completion.
+    bool strokeRelease(Stroke& stroke, bool showsPencil = true);
+    // The stroke began and ended within radius of the target (its x and y, at depth 0) and, if
+    // a minimum length is given, its ends lie more than that apart; all strict.
+    static bool strokeReaches(const Stroke& stroke, const qb::Transform& target, float radius,
+                              std::optional<float> minLength);
+
+    // Erase pattern: during drags progress follows the rubbed percentage; on release it is
+    // tested. Both are ignored while paused or once solved.
+    void eraseDrag(const qb::EraseSurface* surface, float& progress);
+    // True when progress is above the threshold: then the level is marked solved and the
+    // surface's object hidden; the caller starts its completion sequence.
+    bool eraseRelease(const qb::EraseSurface* surface, float progress, float threshold);
+    // The level camera for an erase surface's manager and for the surface itself.
+    void giveCamera(qb::EraseSurface* surface);
 
     void wrongAnswerFlash(qb::SpriteRenderer* fadealert);
     // The correct mark is uncovered left to right after `delay`, with the completion sound.
     void revealCorrect(double delay = 1.0);
     void completionPrologue();
+    void hideHintButton();
     void handOffToWinPanel();
 };

@@ -21,8 +21,7 @@ void PuzzleLevel1::onPointerUp() {
 void PuzzleLevel1::CheckTaskCompletion() {
     if (isTaskComplete || !successtarget) return;
     if (qb::distance(transform().position(), successtarget->position()) >= 2.0f) return;
-    isTaskComplete = true;
-    if (col) col->setEnabled(false);
+    markSolved();
     OnTaskComplete();
 }
 

@@ -1,0 +1,26 @@
+// PuzzleLevel4: pull the mask off the false Miss World; the crown goes to the real one.
+#pragma once
+
+#include "levels/PullLevel.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/render/SpriteDissolveEffect.h"
+
+class PuzzleLevel4 : public PullLevel {
+  public:
+    qb::GameObject* mask1container = nullptr;
+    qb::GameObject* mask2container = nullptr;
+    qb::SpriteDissolveEffect* fx_mask2 = nullptr;
+    qb::Transform* crownimg = nullptr;  // its clip animation stays off until the end
+    qb::Transform* crowncontainer = nullptr;
+    qb::SkeletonAnimation* RealMissworldSkeleton = nullptr;
+    qb::SkeletonAnimation* FakeMissworldSkeleton = nullptr;
+
+    static void describe(qb::FieldList<PuzzleLevel4>& f);
+
+    // From the real mask's release: pulled more than 1.0 from its parent solves. There is no
+    // solved flag; the sequence hides the masks at once.
+    void CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) override;
+    qb::Sequence OnTaskComplete();
+
+    void start() override { initlevel(); }
+};
