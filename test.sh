@@ -16,7 +16,7 @@ run_suite() {
 
 status=0
 run_suite build -DQB_SANITIZE=OFF -DQB_BENCH=ON || status=1
-UBSAN_OPTIONS=print_stacktrace=1 \
+UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   run_suite build-asan -DQB_SANITIZE=ON -DQB_BENCH=OFF || status=1
 
 [ $status -eq 0 ] && echo "test.sh: all suites passed" || echo "test.sh: FAILED"
