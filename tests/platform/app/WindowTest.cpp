@@ -170,10 +170,18 @@ class WindowTest : public ::testing::Test {
   private:
     // Output and errors go to one file; other descriptors stay open unless closeFd names one.
     pid_t spawn(const std::vector<std::string>& args, const std::string& output, int closeFd = -1) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
-        env.push_back("DISPLAY=" + display_);
+        // Under ASan the window's system libraries (D-Bus, fontconfig, Mesa's llvmpipe) leave
+        // allocations at exit that LeakSanitizer reports; the headless app tests check the game's
+        // own leaks.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::vector<std::string> env = {"DISPLAY=" + display_,
+                                        std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
+                                            (asan && *asan ? ":" : "") + "detect_leaks=0"};
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0)
+                env.push_back(entry);
+        }
         std::vector<char*> argv, envp;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
