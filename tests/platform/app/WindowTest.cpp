@@ -102,18 +102,14 @@ class WindowTest : public ::testing::Test {
 
     std::string file(const std::string& name) const { return (scratch_ / name).string(); }
 
-    // Starts qimbrel in the window with a trace, fresh stored settings and the script given.
+    // Starts qimbrel in the window with a trace, fresh stored settings and the script given;
+    // an empty scene starts the game itself.
     void startGame(const std::string& scene, const json& script) {
         std::ofstream(file("script.json")) << script.dump();
-        std::vector<std::string> args = {QB_QIMBREL,
-                                         "--scene",
-                                         scene,
-                                         "--trace",
-                                         trace(),
-                                         "--prefs",
-                                         file("prefs.sqlite"),
-                                         "--script",
-                                         file("script.json")};
+        std::vector<std::string> args = {
+            QB_QIMBREL, "--trace",          trace(), "--prefs", file("prefs.sqlite"),
+            "--script", file("script.json")};
+        if (!scene.empty()) args.insert(args.begin() + 1, {"--scene", scene});
         game_ = spawn(args, file("game.out"));
         ASSERT_GT(game_, 0);
     }
@@ -275,4 +271,30 @@ TEST_F(WindowTest, ScriptEndsTheWindowedRunAndFramesKeepToTheTargetRate) {
     ASSERT_TRUE(dump.is_object());
     EXPECT_LE(dump["frame"].get<double>(), dump["time"].get<double>() * 60 + 1);
     EXPECT_GT(dump["frame"].get<double>(), 0);
+}
+
+TEST_F(WindowTest, LevelOneIsSolvedWithTheMouse) {
+    startGame("", {{"until", 120},
+                   {"events", {{{"t", 6.0}, {"type", "dump"}, {"path", file("level.json")}}}}});
+    const std::string window = gameWindow();
+    ASSERT_TRUE(waitUntil([&] { return dumped("level.json"); })) << "the level never showed";
+
+    // The 540 x 960 window shows 27 world units of height: 35.6 pixels a unit around (270, 480).
+    auto pixel = [](float x, float y) {
+        return std::to_string(int(270 + x * 960 / 27)) + " " +
+               std::to_string(int(480 - y * 960 / 27));
+    };
+    xdotool("mousemove --window " + window + " " + pixel(-2.6f, -8.9f) + " mousedown 1");
+    for (int step = 1; step <= 20; ++step) {  // each mousemove is one warp: drag in small steps
+        const float t = step / 20.0f;
+        xdotool("mousemove --window " + window + " " + pixel(-2.6f + t * 6.3f, -8.9f + t * 6.3f));
+    }
+    xdotool("mouseup 1");
+    EXPECT_TRUE(waitUntil([&] {
+        return traced(
+            [](const json& l) { return l["event"] == "show" && l["path"] == "Canvas/WinPanel"; });
+    })) << "the win panel never opened; trace in "
+        << trace();
+    quitGame();
+    EXPECT_EQ(gameExit(), 0);
 }
