@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/core/FieldCodec.h"
+#include "platform/core/TextRecord.h"
 
 struct MyData {
     std::string appname, package, adsstatus, adscounter, adxbanner, adxnative, adxinter, adxopen,
@@ -42,25 +42,4 @@ void MyData::forEachField(Fn&& fn) {
 
 // The preset record in a scene file: an object of text fields; missing fields stay empty.
 template <>
-struct qb::FieldCodec<MyData> {
-    static void read(const json& j, MyData& v, LoadContext& ctx) {
-        if (!j.is_object()) ctx.fail("expected an object of text fields");
-        v = {};
-        for (auto& [key, value] : j.items()) {
-            bool known = false;
-            MyData::forEachField([&](const char* name, std::string MyData::*field) {
-                if (key != name) return;
-                known = true;
-                LoadContext::Step step(ctx, key);
-                FieldCodec<std::string>::read(value, v.*field, ctx);
-            });
-            if (!known) ctx.fail("unknown field '" + key + "' of MyData");
-        }
-    }
-    static json write(const MyData& v) {
-        json out = json::object();
-        MyData::forEachField(
-            [&](const char* name, std::string MyData::*field) { out[name] = v.*field; });
-        return out;
-    }
-};
+struct qb::FieldCodec<MyData> : qb::TextRecord<MyData> {};

@@ -6,11 +6,13 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/analytics/DesktopAnalytics.h"
 #include "platform/app/DesktopUrlOpener.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ScriptRunner.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/DesktopHaptics.h"
@@ -119,6 +121,13 @@ int App::run(int argc, const char* const* argv) {
     log.openFile(options.logPath);
     log.setTrace(&trace);
 
+    // Declared before the engine, so transfers and checks are stopped only after the game is gone.
+    CurlHttpClient http({settings.httpLimits(), settings.extraCaFile}, log);
+    http.setTrace(&trace);
+    DesktopAnalytics analytics(
+        {settings.analyticsDelay, settings.analyticsStatus, settings.analyticsNeverFinishes},
+        &trace);
+
     SqlitePrefs prefs(options.prefsPath.empty() ? SqlitePrefs::defaultPath() : options.prefsPath,
                       log);
     if (options.level) prefs.setInt("Current Levels", *options.level);
@@ -146,6 +155,8 @@ int App::run(int argc, const char* const* argv) {
     engine.setService<Graphics>(&graphics);
     engine.setService<AudioDevice>(&audio);
     engine.setService<BuildSettings>(&settings);
+    engine.setService<HttpClient>(&http);
+    engine.setService<Analytics>(&analytics);
     DesktopHaptics haptics(engine.clock(), trace);
     engine.setService<Haptics>(&haptics);
     DesktopUrlOpener urls(log, trace, !options.headless);
@@ -186,6 +197,8 @@ int App::run(int argc, const char* const* argv) {
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time() + dt * engine.clock().timeScale(),
                               ScriptRunner::Phase::BeforeFrame);
+            // Finished requests are handed to the game between frames.
+            http.deliverCompleted();
             engine.frame(dt);
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);

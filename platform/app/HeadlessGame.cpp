@@ -26,4 +26,16 @@ HeadlessGame::HeadlessGame(Prefs& prefs, Log& log, Trace& trace, Vec2 screen,
     engine_->setService<BuildSettings>(&settings_);
 }
 
+void HeadlessGame::startHttp(Log& log) {
+    http_ = std::make_unique<CurlHttpClient>(
+        CurlHttpClient::Config{settings_.httpLimits(), settings_.extraCaFile}, log);
+    http_->setTrace(&engine_->trace());
+    engine_->setService<HttpClient>(http_.get());
+}
+
+void HeadlessGame::frame(double dt) {
+    if (http_) http_->deliverCompleted();
+    engine_->frame(dt);
+}
+
 }  // namespace qb

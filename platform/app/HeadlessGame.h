@@ -7,6 +7,7 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Haptics.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/render/Graphics.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/NullRenderDevice.h"
@@ -23,11 +24,17 @@ class HeadlessGame {
     BuildSettings& settings() { return settings_; }
     // Haptics default to none; tests put a recorder here.
     void setHaptics(Haptics* haptics) { engine_->setService<Haptics>(haptics); }
+    // Sends the game's HTTP requests through curl under the build settings as they are now (set
+    // them first). Without it the game has no HTTP client and starts offline.
+    void startHttp(Log& log);
+    // One frame: the finished HTTP requests are handed to the game, then the engine steps.
+    void frame(double dt);
 
   private:
     BuildSettings settings_;
     std::unique_ptr<NullRenderDevice> device_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<CurlHttpClient> http_;  // outlives the engine, whose requests it may hold
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Graphics> graphics_;
 };

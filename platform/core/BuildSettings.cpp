@@ -47,10 +47,26 @@ BuildSettings BuildSettings::load(const std::string& path) {
             number(s.maxTextBytes);
         else if (key == "maxImageBytes")
             number(s.maxImageBytes);
-        else
+        else if (key == "analyticsDelay") {
+            if (!value.is_number() || value.get<double>() < 0)
+                throw std::runtime_error(path + ": " + key +
+                                         " must be a number of seconds, 0 or more");
+            s.analyticsDelay = value.get<double>();
+        } else if (key == "analyticsStatus")
+            text(s.analyticsStatus);
+        else if (key == "analyticsNeverFinishes") {
+            if (!value.is_boolean())
+                throw std::runtime_error(path + ": " + key + " must be true or false");
+            s.analyticsNeverFinishes = value.get<bool>();
+        } else
             throw std::runtime_error(path + ": unknown setting " + key);
     }
     return s;
+}
+
+HttpLimits BuildSettings::httpLimits() const {
+    return {connectTimeout, totalTimeout, static_cast<std::size_t>(maxTextBytes),
+            static_cast<std::size_t>(maxImageBytes)};
 }
 
 }  // namespace qb

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/http/HttpLimits.h"
+
 namespace qb {
 
 // Read from one JSON file (--settings); every key is optional and defaults as below.
@@ -12,16 +14,23 @@ struct BuildSettings {
     std::string secondServer;                   // the maker's second server; empty = not contacted
     std::string accessCode = "plumvakes";       // sent as "ensure"; never logged
     std::string appId = "com.plovexa.qimbrel";  // the running app's package identifier
-    std::string storeWebHost = "https://play.google.com";
+    std::string storeWebHost = "play.google.com";  // the share text links to https://<host>/...
     std::string defaultWebPage = "https://qimbrel.example.com";
     std::string extraCaFile;     // an extra CA certificate (the development server's)
     double connectTimeout = 10;  // seconds
     double totalTimeout = 30;    // seconds
     long maxTextBytes = 1 << 20;
     long maxImageBytes = 8 << 20;
+    // How the desktop analytics' dependency check behaves: the status it reports ("Available" or
+    // a failure's name) after analyticsDelay seconds, or never.
+    double analyticsDelay = 0.25;
+    std::string analyticsStatus = "Available";
+    bool analyticsNeverFinishes = false;
 
     // Throws std::runtime_error naming the file and the key on a bad file.
     static BuildSettings load(const std::string& path);
+
+    HttpLimits httpLimits() const;
 };
 
 }  // namespace qb

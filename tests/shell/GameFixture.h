@@ -46,7 +46,7 @@ class GameFixture : public ::testing::Test {
         engine = nullptr;
     }
 
-    void frame() { engine->frame(kDt); }
+    void frame() { game->frame(kDt); }
     double now() const { return engine->clock().time(); }
     void runFor(double seconds) {
         const double end = now() + seconds;

@@ -33,6 +33,7 @@ constexpr Endpoint kEndpoints[] = {
 };
 
 constexpr const char* kControlPath = "/__control";
+constexpr std::size_t kReceivedKept = 100;
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -188,8 +189,18 @@ void AdServer::respond(const httplib::Request& req, httplib::Response& res, Answ
     }
 }
 
+std::vector<AdServer::Received> AdServer::received() const {
+    std::lock_guard lock(receivedMutex_);
+    return {received_.begin(), received_.end()};
+}
+
 void AdServer::serveData(const char* file, bool form, const httplib::Request& req,
                          httplib::Response& res) {
+    {
+        std::lock_guard lock(receivedMutex_);
+        received_.push_back({req.method, req.path, req.body});
+        if (received_.size() > kReceivedKept) received_.pop_front();
+    }
     respond(req, res, [&] {
         if (form && !formAccepted(req)) {
             res.status = 403;

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "tools/adserver/server/AdServerOptions.h"
 #include "tools/adserver/server/Misbehaviour.h"
@@ -36,6 +39,13 @@ class AdServer {
     std::string baseUrl() const;  // "https://127.0.0.1:8443"
     Misbehaviour& misbehaviour() { return misbehaviour_; }
 
+    // A request to one of the data endpoints, as it came in (the form body undecoded).
+    struct Received {
+        std::string method, path, body;
+    };
+    // The last requests to the data endpoints, oldest first; from any thread.
+    std::vector<Received> received() const;
+
   private:
     void addRoutes();
     // Answers with a data file (under the data folder); form: check package and ensure first.
@@ -55,6 +65,8 @@ class AdServer {
     Misbehaviour misbehaviour_;
     int port_ = -1;
     std::atomic<bool> stopping_ = false;
+    mutable std::mutex receivedMutex_;
+    std::deque<Received> received_;  // at most kReceivedKept
 };
 
 }  // namespace qb::adserver

@@ -1,0 +1,62 @@
+// DataInter: the request and the list; failures are logged and leave the list empty.
+#include "ads/DataInter.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/GetData.h"
+#include "ads/PendingRequest.h"
+#include "platform/core/Engine.h"
+
+QB_REGISTER_COMPONENT(DataInter);
+
+void DataInter::describe(qb::FieldList<DataInter>& f) {
+    f("img", &DataInter::img)("isDataAvaialble", &DataInter::isDataAvaialble);
+}
+
+std::optional<DataInter::Root> DataInter::parseRoot(const std::string& text, std::string& why) {
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        why = parsed.is_discarded() ? "the body is not valid JSON" : "expected a JSON object";
+        return std::nullopt;
+    }
+    Root root;
+    const auto list = parsed.find("inter");
+    if (list == parsed.end()) return root;
+    if (!list->is_array()) {
+        why = "inter is not a list";
+        return std::nullopt;
+    }
+    for (const nlohmann::json& entry : *list) {
+        std::optional<Inter> inter = qb::TextRecord<Inter>::fromFetched(entry, why);
+        if (!inter) return std::nullopt;
+        root.inter.push_back(std::move(*inter));
+    }
+    return root;
+}
+
+qb::Sequence DataInter::load() {
+    const qb::BuildSettings* settings = engine().service<qb::BuildSettings>();
+    qb::HttpClient* http = engine().service<qb::HttpClient>();
+    if (!settings || settings->secondServer.empty() || !http) co_return;  // not contacted
+    PendingRequest request(
+        *http, qb::HttpRequest::postForm(
+                   GetData::address(settings->secondServer, "/yarvel/Appmanageapi/api_inter.php"),
+                   GetData::form(*settings)));
+    auto arrived = request.arrived();
+    co_await qb::waitUntil(arrived);
+    const qb::HttpOutcome& outcome = request.outcome();
+    if (!outcome.ok()) {
+        engine().log().write(outcome.error);
+        co_return;
+    }
+    engine().log().write(outcome.body);
+    json = outcome.body;
+    std::string why;
+    std::optional<Root> root = parseRoot(json, why);
+    if (!root) {
+        engine().log().write("The list of games cannot be used (" + why + ")");
+        co_return;
+    }
+    for (const Inter& entry : root->inter) data.push_back(entry);
+    isDataAvaialble = !data.empty();
+}
