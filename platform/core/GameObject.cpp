@@ -22,7 +22,8 @@ void GameObject::setActive(bool active) {
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     refreshActive(wasActive);
-    engine_.trace().event(active ? "show" : "hide", {{"path", path()}});
+    if (engine_.trace().active())
+        engine_.trace().event(active ? "show" : "hide", {{"path", path()}});
 }
 
 void GameObject::refreshActive(bool wasActive) {

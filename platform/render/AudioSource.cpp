@@ -31,7 +31,7 @@ void AudioSource::awake() {
 }
 
 void AudioSource::onDestroy() {
-    if (AudioDevice* d = device()) d->stop(source_);
+    if (AudioDevice* d = device()) d->releaseSource(source_);
 }
 
 void AudioSource::play() {

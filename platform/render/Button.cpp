@@ -12,7 +12,7 @@ void Button::describe(FieldList<Button>& f) {
 }
 
 void Button::click() {
-    engine().trace().event("click", {{"path", gameObject().path()}});
+    if (engine().trace().active()) engine().trace().event("click", {{"path", gameObject().path()}});
     // Copies: a listener may reload the scene or add listeners while this runs.
     const auto calls = onClick;
     const auto listeners = listeners_;

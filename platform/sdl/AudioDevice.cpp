@@ -73,6 +73,11 @@ ClipId AudioDevice::loadClip(const std::string& path) {
 }
 
 SourceId AudioDevice::createSource() {
+    for (size_t i = 0; i < sources_.size(); ++i)
+        if (!sources_[i].inUse) {
+            sources_[i] = {static_cast<int>(i), false, false, 1.0f, true};
+            return {static_cast<uint32_t>(i + 1)};
+        }
     if (sources_.size() >= kMaxSources) {
         log_.write("Too many audio sources; this one stays silent");
         return {};
@@ -81,9 +86,16 @@ SourceId AudioDevice::createSource() {
     return {static_cast<uint32_t>(sources_.size())};
 }
 
+void AudioDevice::releaseSource(SourceId source) {
+    if (!find(source)) return;
+    stop(source);
+    sources_[source.value - 1].inUse = false;
+}
+
 AudioDevice::Source* AudioDevice::find(SourceId source) {
-    return source.valid() && source.value <= sources_.size() ? &sources_[source.value - 1]
-                                                             : nullptr;
+    Source* found =
+        source.valid() && source.value <= sources_.size() ? &sources_[source.value - 1] : nullptr;
+    return found && found->inUse ? found : nullptr;
 }
 
 const AudioDevice::Source* AudioDevice::find(SourceId source) const {

@@ -48,6 +48,8 @@ class AudioDevice {
 
     // Invalid after one log line once kMaxSources exist.
     SourceId createSource();
+    // Stops the source and frees its channel for a later createSource; the id becomes invalid.
+    void releaseSource(SourceId source);
     // Replaces what the source plays. A looping clip plays until stop().
     void play(SourceId source, ClipId clip, bool loop);
     // Plays over the source's clip without interrupting it.
@@ -70,6 +72,7 @@ class AudioDevice {
         bool looping = false;  // a looping clip was started and not stopped
         bool muted = false;
         float volume = 1;
+        bool inUse = true;  // false once released: the slot and its channel wait for a new source
     };
 
     bool openMixer();

@@ -149,6 +149,14 @@ TEST_F(AudioDeviceTest, MissingClipsAndSourcesBeyondTheLimitFailQuietly) {
     EXPECT_EQ(linesMentioning("Too many audio sources"), 1);
     audio.play(SourceId{}, audio.loadClip(shortClip), true);
     EXPECT_FALSE(audio.isPlaying(SourceId{}));
+
+    // A released source (a level's, when the level is reloaded) frees its slot for the next one.
+    audio.play(source, audio.loadClip(shortClip), true);
+    audio.releaseSource(source);
+    EXPECT_FALSE(audio.isPlaying(source));
+    const SourceId reused = audio.createSource();
+    EXPECT_TRUE(reused.valid());
+    EXPECT_FALSE(audio.isPlaying(reused)) << "the new source starts silent";
 }
 
 TEST_F(AudioDeviceTest, MuteAndVolumeAreKeptPerSource) {
