@@ -34,43 +34,27 @@ Tween Tweens::moveLocal(Transform& t, Vec3 local, double duration) {
 }
 
 Tween Tweens::moveX(Transform& t, float worldX, double duration) {
-    return onTransform(
-        t, [](Transform& x) { return x.position().x; },
-        [](Transform& x, float v) {
-            x.setPosition({v, x.position().y, x.position().z});
-        },
-        worldX, duration);
+    return moveAxis(t, &Vec3::x, worldX, duration, false);
 }
-
 Tween Tweens::moveY(Transform& t, float worldY, double duration) {
-    return onTransform(
-        t, [](Transform& x) { return x.position().y; },
-        [](Transform& x, float v) {
-            x.setPosition({x.position().x, v, x.position().z});
-        },
-        worldY, duration);
+    return moveAxis(t, &Vec3::y, worldY, duration, false);
 }
-
 Tween Tweens::moveLocalX(Transform& t, float localX, double duration) {
-    return onTransform(
-        t, [](Transform& x) { return x.localPosition().x; },
-        [](Transform& x, float v) {
-            Vec3 p = x.localPosition();
-            p.x = v;
-            x.setLocalPosition(p);
-        },
-        localX, duration);
+    return moveAxis(t, &Vec3::x, localX, duration, true);
+}
+Tween Tweens::moveLocalY(Transform& t, float localY, double duration) {
+    return moveAxis(t, &Vec3::y, localY, duration, true);
 }
 
-Tween Tweens::moveLocalY(Transform& t, float localY, double duration) {
+Tween Tweens::moveAxis(Transform& t, float Vec3::*axis, float to, double duration, bool local) {
     return onTransform(
-        t, [](Transform& x) { return x.localPosition().y; },
-        [](Transform& x, float v) {
-            Vec3 p = x.localPosition();
-            p.y = v;
-            x.setLocalPosition(p);
+        t, [axis, local](Transform& x) { return (local ? x.localPosition() : x.position()).*axis; },
+        [axis, local](Transform& x, float v) {
+            Vec3 p = local ? x.localPosition() : x.position();
+            p.*axis = v;
+            local ? x.setLocalPosition(p) : x.setPosition(p);
         },
-        localY, duration);
+        to, duration);
 }
 
 Tween Tweens::scale(Transform& t, Vec3 to, double duration) {

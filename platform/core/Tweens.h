@@ -27,6 +27,9 @@ class Tweens {
                        std::function<void(float)> set);
     // A float field of a component (fill amounts, effect amounts); dies with the component.
     static Tween field(Component& owner, float& field, float to, double duration);
+
+  private:
+    static Tween moveAxis(Transform& t, float Vec3::*axis, float to, double duration, bool local);
 };
 
 }  // namespace qb

@@ -141,3 +141,19 @@ TEST_F(EngineTest, RepeatedSiblingNamesGetIndexSuffixes) {
     EXPECT_FALSE(engine.find("Board/Star")->activeSelf());
     EXPECT_EQ(second->path(), "Board/Star#1");
 }
+
+TEST_F(EngineTest, TypedTweensReachTheirEndValuesInWorldOrLocalSpace) {
+    GameObject& parent = engine.createObject("Parent");
+    parent.transform().setLocalPosition({10, 20, 0});
+    GameObject& o = engine.createObject("O", &parent.transform());
+    qb::Tweens::moveX(o.transform(), 12, 0.5);       // world x
+    qb::Tweens::moveLocalY(o.transform(), -3, 0.5);  // local y
+    qb::Tweens::scale(o.transform(), 2, 0.5);
+    qb::Tweens::rotateLocal(o.transform(), 90, 0.5);
+    frames(40);
+    EXPECT_NEAR(o.transform().position().x, 12, 1e-4);
+    EXPECT_NEAR(o.transform().localPosition().x, 2, 1e-4);
+    EXPECT_NEAR(o.transform().localPosition().y, -3, 1e-4);
+    EXPECT_EQ(o.transform().localScale(), (qb::Vec3{2, 2, 2}));
+    EXPECT_NEAR(o.transform().localRotation(), 90, 1e-4);
+}
