@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/analytics/DesktopAnalytics.h"
+#include "platform/app/DesktopJavaBridge.h"
 #include "platform/app/DesktopUrlOpener.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
@@ -17,7 +18,9 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/DesktopHaptics.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/Notice.h"
 #include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/storage/SqlitePrefs.h"
@@ -161,6 +164,12 @@ int App::run(int argc, const char* const* argv) {
     engine.setService<Haptics>(&haptics);
     DesktopUrlOpener urls(log, trace, !options.headless);
     engine.setService<UrlOpener>(&urls);
+    SdlClipboard clipboard(log, trace, device.hasWindow());
+    engine.setService<Clipboard>(&clipboard);
+    Notice notice(engine.clock(), trace);
+    engine.setService<Notice>(&notice);
+    DesktopJavaBridge java(trace, clipboard, &notice);
+    engine.setService<JavaBridge>(&java);
     FrameRenderer frame(engine, graphics);
 
     ScriptRunner script(engine);

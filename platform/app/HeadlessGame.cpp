@@ -24,6 +24,14 @@ HeadlessGame::HeadlessGame(Prefs& prefs, Log& log, Trace& trace, Vec2 screen,
     engine_->setService<Graphics>(graphics_.get());
     engine_->setService<AudioDevice>(audio_.get());
     engine_->setService<BuildSettings>(&settings_);
+    urls_ = std::make_unique<DesktopUrlOpener>(log, trace, false);
+    clipboard_ = std::make_unique<SdlClipboard>(log, trace, false);
+    notice_ = std::make_unique<Notice>(engine_->clock(), trace);
+    java_ = std::make_unique<DesktopJavaBridge>(trace, *clipboard_, notice_.get());
+    engine_->setService<UrlOpener>(urls_.get());
+    engine_->setService<Clipboard>(clipboard_.get());
+    engine_->setService<Notice>(notice_.get());
+    engine_->setService<JavaBridge>(java_.get());
 }
 
 void HeadlessGame::startHttp(Log& log) {

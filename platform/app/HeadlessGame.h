@@ -4,13 +4,17 @@
 
 #include <memory>
 
+#include "platform/app/DesktopJavaBridge.h"
+#include "platform/app/DesktopUrlOpener.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Haptics.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Notice.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/NullRenderDevice.h"
+#include "platform/sdl/SdlClipboard.h"
 
 namespace qb {
 
@@ -37,6 +41,11 @@ class HeadlessGame {
     std::unique_ptr<CurlHttpClient> http_;  // outlives the engine, whose requests it may hold
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Graphics> graphics_;
+    // Links, the clipboard and the share sheet only go to the trace.
+    std::unique_ptr<DesktopUrlOpener> urls_;
+    std::unique_ptr<SdlClipboard> clipboard_;
+    std::unique_ptr<Notice> notice_;
+    std::unique_ptr<DesktopJavaBridge> java_;
 };
 
 }  // namespace qb

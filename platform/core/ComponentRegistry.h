@@ -21,7 +21,8 @@ struct FieldInfo {
 
 struct MethodInfo {
     std::string name;
-    std::function<void(Component&)> call;
+    bool takesInt = false;  // the scene file binds an integer argument to each call
+    std::function<void(Component&, int)> call;
 };
 
 struct ComponentType {
@@ -50,8 +51,9 @@ class FieldList {
     }
     // A field of a struct member (settings shared by several components).
     template <class M, class Inner, class Owner>
-        requires std::derived_from<T, Owner>
-    FieldList& operator()(const char* name, Inner Owner::*outer, M Inner::*member) {
+    requires std::derived_from<T, Owner> FieldList& operator()(const char* name,
+                                                               Inner Owner::*outer,
+                                                               M Inner::*member) {
         type_.fields.push_back(
             {name,
              [outer, member](Component& c, const json& j, LoadContext& ctx) {
@@ -64,9 +66,17 @@ class FieldList {
     }
     // A public operation without arguments, callable from a button bound in a scene file.
     template <class Owner>
-        requires std::derived_from<T, Owner>
-    FieldList& method(const char* name, void (Owner::*fn)()) {
-        type_.methods.push_back({name, [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+    requires std::derived_from<T, Owner> FieldList& method(const char* name, void (Owner::*fn)()) {
+        type_.methods.push_back(
+            {name, false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    // A public operation with one integer argument, bound with its value in the scene file.
+    template <class Owner>
+    requires std::derived_from<T, Owner> FieldList& method(const char* name,
+                                                           void (Owner::*fn)(int)) {
+        type_.methods.push_back(
+            {name, true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
         return *this;
     }
 

@@ -1,6 +1,8 @@
 // SceneLoader: parsing, building, reference resolution and error reporting of scene files.
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 
@@ -25,7 +27,76 @@ std::vector<std::string_view> splitPath(std::string_view path) {
     return out;
 }
 
+constexpr const char* kTextTableFile = "texts/texts.tsv";
+
+bool isTextReference(const nlohmann::json& j) {
+    return j.is_object() && j.size() == 1 && j.contains("texts") && j["texts"].is_string();
+}
+
+// The number in `key` where the pattern has its '*', or -1 when the key does not match.
+long patternNumber(const std::string& key, std::string_view prefix, std::string_view suffix) {
+    if (key.size() <= prefix.size() + suffix.size() || !key.starts_with(prefix) ||
+        !key.ends_with(suffix))
+        return -1;
+    const std::string_view digits =
+        std::string_view(key).substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+    if (digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return -1;
+    return std::stol(std::string(digits));
+}
+
 }  // namespace
+
+const TextTable& SceneLoader::texts(LoadContext& ctx) {
+    if (texts_) return *texts_;
+    try {
+        texts_ = TextTable::load(engine_.assetPath(kTextTableFile));
+    } catch (const std::exception& e) {
+        ctx.fail(e.what());
+    }
+    size_t empty = 0;
+    std::string first;
+    for (const std::string& key : texts_->keys()) {
+        const auto& cells = *texts_->row(key);
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].empty() && ++empty == 1) first = key + " (" + texts_->columns()[i] + ")";
+    }
+    if (empty)
+        engine_.log().write(std::string(kTextTableFile) + ": " + std::to_string(empty) +
+                            " empty cells show their row's first text instead, the first at " +
+                            first);
+    return *texts_;
+}
+
+nlohmann::json SceneLoader::textRow(const std::string& key, LoadContext& ctx) {
+    const std::vector<std::string>* cells = texts(ctx).row(key);
+    if (!cells) ctx.fail("no row '" + key + "' in " + kTextTableFile);
+    nlohmann::json out = nlohmann::json::array();
+    for (const std::string& cell : *cells) out.push_back(cell.empty() ? cells->front() : cell);
+    return out;
+}
+
+nlohmann::json SceneLoader::expandTexts(const nlohmann::json& j, LoadContext& ctx) {
+    if (isTextReference(j)) {
+        const std::string key = j["texts"];
+        const size_t star = key.find('*');
+        if (star == std::string::npos) return textRow(key, ctx);
+        const std::string prefix = key.substr(0, star), suffix = key.substr(star + 1);
+        long last = 0;
+        for (const std::string& k : texts(ctx).keys())
+            last = std::max(last, patternNumber(k, prefix, suffix));
+        if (last == 0) ctx.fail("no rows match '" + key + "' in " + kTextTableFile);
+        nlohmann::json rows = nlohmann::json::array();
+        for (long n = 1; n <= last; ++n)
+            rows.push_back(textRow(prefix + (n < 10 ? "0" : "") + std::to_string(n) + suffix, ctx));
+        return rows;
+    }
+    if (!j.is_array() && !j.is_object()) return j;
+    nlohmann::json out = j;
+    for (auto& value : out) value = expandTexts(value, ctx);
+    return out;
+}
 
 const nlohmann::json& SceneLoader::document(const std::string& file) {
     if (auto it = documents_.find(file); it != documents_.end()) return it->second;
@@ -134,7 +205,7 @@ void SceneLoader::buildComponent(GameObject& object, const nlohmann::json& j, Lo
         }
         const FieldInfo* field = type->field(key);
         if (!field) ctx.fail("unknown field '" + key + "' of " + typeName);
-        field->read(*component, value, ctx);
+        field->read(*component, expandTexts(value, ctx), ctx);
     }
 }
 

@@ -73,11 +73,16 @@ bool EventSystem::interceptPress(Vec2 screen) {
 void EventSystem::pointerReleased(Vec2 screen) {
     Button* b = pressed_;
     pressed_ = nullptr;
-    selected_ = nullptr;
-    if (!b || b->gameObject().destroyed()) return;
+    if (!b || b->gameObject().destroyed()) {
+        selected_ = nullptr;
+        return;
+    }
     b->pressed_ = false;
     UiGraphic* g = hit(screen);
+    // The clicked button is still the selected object while its operations run (a star reads
+    // its own name from it); the selection ends with the click.
     if (g && buttonAt(*g) == b && b->interactable && b->isActiveAndEnabled()) b->click();
+    selected_ = nullptr;
 }
 
 }  // namespace qb

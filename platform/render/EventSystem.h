@@ -16,6 +16,7 @@ class EventSystem : public Component, public PointerInterceptor {
 
     static void describe(FieldList<EventSystem>&) {}
 
+    // The button being pressed, from the press until its click's operations have run.
     GameObject* currentSelectedGameObject() const { return selected_; }
     // The topmost raycast-target element under a screen point, or null.
     UiGraphic* hit(Vec2 screen) const;

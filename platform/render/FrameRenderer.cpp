@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/Notice.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SpriteMaskComponent.h"
 #include "platform/render/UiGraphic.h"
@@ -17,6 +18,7 @@ void FrameRenderer::render() {
     graphics_.device().clear(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
     if (cam) drawWorld();
     drawCanvases();
+    if (Notice* notice = engine_.service<Notice>()) notice->draw(graphics_, engine_.screenSize());
     if (TextRenderer* text = graphics_.text()) text->endFrame();
 }
 

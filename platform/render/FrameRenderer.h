@@ -16,7 +16,8 @@ class FrameRenderer {
     FrameRenderer(Engine& engine, Graphics& graphics) : engine_(engine), graphics_(graphics) {}
 
     // World renderers are drawn by sorting order, then farther (larger z) first, then in
-    // creation order; then each canvas by its sorting order, its elements in tree order.
+    // creation order; then each canvas by its sorting order, its elements in tree order; then
+    // the engine's Notice, if it has one.
     void render();
     // Moves everything drawn by this many pixels (the desktop's haptic shake).
     void setShift(Vec2 pixels) { shift_ = pixels; }

@@ -1,0 +1,167 @@
+// Text table tests: the file format, text references in scene files, and operations bound with an
+// argument.
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/MethodCall.h"
+#include "platform/core/TextTable.h"
+
+namespace {
+
+// Carries text fields and two bindable operations.
+class TextProbe : public qb::Component {
+  public:
+    std::vector<std::string> strings;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<qb::MethodCall> calls;
+    std::vector<int> picked;
+    int taps = 0;
+
+    static void describe(qb::FieldList<TextProbe>& f) {
+        f("strings", &TextProbe::strings)("rows", &TextProbe::rows)("calls", &TextProbe::calls);
+        f.method("Pick", &TextProbe::Pick).method("Tap", &TextProbe::Tap);
+    }
+    void Pick(int n) { picked.push_back(n); }
+    void Tap() { ++taps; }
+};
+QB_REGISTER_COMPONENT(TextProbe);
+
+}  // namespace
+
+TEST(TextTableTest, ReadsRowsCellsNotesAndEscapes) {
+    const std::string file =
+        "\xEF\xBB\xBF# a note for the translator\r\n"
+        "key\tEnglish\tKorean\tFrench\r\n"
+        "\n"
+        "greet\tHello\t안녕\tSalut\n"
+        "two.lines\tOne\\nTwo\tTab\\there\tBack\\\\slash\n"
+        "short\tOnly English\n"
+        "odd\tC:\\path\t\t\n";
+    const qb::TextTable t = qb::TextTable::parse(file, "t.tsv");
+    EXPECT_EQ(t.columns(), (std::vector<std::string>{"English", "Korean", "French"}));
+    EXPECT_EQ(t.keys(), (std::vector<std::string>{"greet", "two.lines", "short", "odd"}));
+    EXPECT_EQ(*t.row("greet"), (std::vector<std::string>{"Hello", "안녕", "Salut"}));
+    EXPECT_EQ(*t.row("two.lines"),
+              (std::vector<std::string>{"One\nTwo", "Tab\there", "Back\\slash"}));
+    EXPECT_EQ(*t.row("short"), (std::vector<std::string>{"Only English", "", ""}));
+    EXPECT_EQ(*t.row("odd"), (std::vector<std::string>{"C:\\path", "", ""}))
+        << "a backslash that starts no escape stays";
+    EXPECT_EQ(t.row("missing"), nullptr);
+}
+
+TEST(TextTableTest, BadFilesNameTheFileAndLine) {
+    struct Case {
+        const char* content;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{"# only notes\n", "t.tsv:1: no column names"},
+             Case{"key\n", "t.tsv:1: the first line names the columns"},
+             Case{"key\tEnglish\na\tA\tstray\n", "t.tsv:2: row a has more cells than there are"},
+             Case{"key\tEnglish\na\tA\n\na\tB\n", "t.tsv:4: row a appears twice"},
+             Case{"key\tEnglish\n\tA\n", "t.tsv:2: a row without a key"},
+         }) {
+        try {
+            qb::TextTable::parse(c.content, "t.tsv");
+            ADD_FAILURE() << "accepted: " << c.content;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(qb::TextTable::load("/nonexistent/texts.tsv"), std::runtime_error);
+}
+
+// Scene files under a scratch assets folder with their own text table.
+class TextReferenceTest : public EngineFixture {
+  protected:
+    TextReferenceTest() {
+        std::filesystem::create_directories(root / "texts");
+        std::ofstream(root / "texts/texts.tsv") << "key\tEnglish\tKorean\n"
+                                                   "title\tSettings\t설정\n"
+                                                   "half\tHint\t\n"
+                                                   "lvl01.q\tOne?\t하나?\n"
+                                                   "lvl02.q\tTwo?\t둘?\n"
+                                                   "lvl03.x\tThree\t셋\n"
+                                                   "gap01.q\tA\tA\n"
+                                                   "gap03.q\tC\tC\n";
+    }
+    // Builds a template whose only component is a TextProbe with these fields.
+    TextProbe& build(const std::string& fields) {
+        const std::string file = "probe.json";
+        std::ofstream(root / file)
+            << R"({"name": "P", "components": [{"type": "TextProbe", )" << fields << "}]}";
+        qb::EngineConfig c = config();
+        c.assetsRoot = root;
+        local = std::make_unique<qb::Engine>(c, prefs, log, trace);
+        return *local->instantiate(file, nullptr).getComponent<TextProbe>();
+    }
+    std::string loadError(const std::string& fields) {
+        try {
+            build(fields);
+        } catch (const qb::SceneLoadError& e) {
+            return e.what();
+        }
+        return "loaded";
+    }
+
+    std::filesystem::path root = std::filesystem::path(QB_BINARY_DIR) / "text_reference_assets";
+    std::unique_ptr<qb::Engine> local;
+};
+
+TEST_F(TextReferenceTest, ARowBecomesTheListOfItsCellsAndAPatternOneRowPerNumber) {
+    TextProbe& p = build(R"("strings": {"texts": "title"}, "rows": {"texts": "lvl*.q"})");
+    EXPECT_EQ(p.strings, (std::vector<std::string>{"Settings", "설정"}));
+    ASSERT_EQ(p.rows.size(), 2u) << "rows lvl01.q and lvl02.q; lvl03.x is another pattern";
+    EXPECT_EQ(p.rows[1], (std::vector<std::string>{"Two?", "둘?"}));
+
+    TextProbe& nested = build(R"("rows": [{"texts": "title"}, ["x", "y"]])");
+    EXPECT_EQ(nested.rows[0], (std::vector<std::string>{"Settings", "설정"}));
+    EXPECT_EQ(nested.rows[1], (std::vector<std::string>{"x", "y"}));
+}
+
+TEST_F(TextReferenceTest, AnEmptyCellShowsTheFirstTextWithOneLogLine) {
+    EXPECT_EQ(build(R"("strings": {"texts": "half"})").strings,
+              (std::vector<std::string>{"Hint", "Hint"}));
+    EXPECT_TRUE(
+        log.contains("1 empty cells show their row's first text instead, the first at "
+                     "half (Korean)"));
+}
+
+TEST_F(TextReferenceTest, AMissingRowFailsTheLoadNamingTheFieldAndTheRow) {
+    EXPECT_NE(loadError(R"("strings": {"texts": "titel"})")
+                  .find("probe.json: /components/0/strings: no row 'titel' in texts/texts.tsv"),
+              std::string::npos);
+    EXPECT_NE(loadError(R"("rows": {"texts": "gap*.q"})").find("no row 'gap02.q'"),
+              std::string::npos)
+        << "a gap would shift every later level onto the wrong record";
+    EXPECT_NE(loadError(R"("rows": {"texts": "none*.q"})").find("no rows match 'none*.q'"),
+              std::string::npos);
+    std::filesystem::remove(root / "texts/texts.tsv");
+    EXPECT_NE(loadError(R"("strings": {"texts": "title"})").find("cannot open the text table"),
+              std::string::npos);
+}
+
+TEST_F(TextReferenceTest, OperationsAreBoundWithTheirArgument) {
+    TextProbe& p = build(R"("calls": [{"target": "P", "call": "TextProbe.Pick", "arg": 2},
+                                      {"target": "P", "call": "TextProbe.Tap"},
+                                      {"target": "P", "call": "GameObject.SetActive", "arg": false}])");
+    for (const qb::MethodCall& c : p.calls) c.invoke();
+    EXPECT_EQ(p.picked, (std::vector<int>{2}));
+    EXPECT_EQ(p.taps, 1);
+    EXPECT_FALSE(p.gameObject().activeSelf());
+    EXPECT_EQ(p.calls[0].describe(), "P:TextProbe.Pick(2)");
+    EXPECT_EQ(p.calls[2].describe(), "P:GameObject.SetActive(false)");
+
+    for (const auto& [fields, expected] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"target": "P", "call": "TextProbe.Pick"})", "'TextProbe.Pick' needs an integer"},
+             {R"({"target": "P", "call": "TextProbe.Tap", "arg": 1})", "takes no \"arg\""},
+             {R"({"target": "P", "call": "TextProbe.Pick", "arg": "2"})", "must be an integer"},
+             {R"({"target": "P", "call": "GameObject.SetActive", "arg": 0})",
+              "needs \"arg\": bool"},
+             {R"({"target": "P", "call": "TextProbe.Tap", "args": 1})", "unknown key 'args'"},
+         })
+        EXPECT_NE(loadError(R"("calls": [)" + fields + "]").find(expected), std::string::npos)
+            << fields;
+}
