@@ -53,8 +53,9 @@ bool EraseSurface::build() {
     image_ = std::move(*image);
     solid_ = std::count_if(image_.pixels.begin(), image_.pixels.end(),
                            [](uint32_t p) { return p >> 24 >= kSolidAlpha; });
-    texture_ = graphics->device().createTextureFromPixels(image_.size.width, image_.size.height,
-                                                          image_.pixels);
+    device_ = &graphics->device();
+    texture_ =
+        device_->createTextureFromPixels(image_.size.width, image_.size.height, image_.pixels);
     if (texture_.valid()) renderer->setOverrideTexture(texture_);
     return texture_.valid();
 }
@@ -63,8 +64,7 @@ void EraseSurface::onDestroy() {
     if (!texture_.valid()) return;
     if (auto* renderer = gameObject().getComponent<SpriteRenderer>())
         renderer->setOverrideTexture({});
-    if (Graphics* graphics = engine().service<Graphics>())
-        graphics->device().destroyTexture(texture_);
+    device_->destroyTexture(texture_);
     texture_ = {};
 }
 
@@ -143,8 +143,7 @@ void EraseSurface::upload(PixelRect area) {
             image_.pixels.data() + size_t(area.y + y) * size_t(image_.size.width) + area.x;
         std::copy(row, row + w, scratch_.begin() + ptrdiff_t(size_t(y) * w));
     }
-    if (Graphics* graphics = engine().service<Graphics>())
-        graphics->device().updateTexture(texture_, area, scratch_);
+    device_->updateTexture(texture_, area, scratch_);
 }
 
 }  // namespace qb

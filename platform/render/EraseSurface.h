@@ -45,6 +45,9 @@ class EraseSurface : public Component {
     void upload(PixelRect area);
 
     PixelImage image_;
+    // The device outlives the engine's objects, while the Graphics service may not: the texture
+    // is freed through the device it came from.
+    RenderDevice* device_ = nullptr;
     TextureId texture_{};
     long solid_ = 0, erased_ = 0;
     bool tried_ = false;

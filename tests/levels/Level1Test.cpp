@@ -1,48 +1,21 @@
 // Level 1 tests: the walkthrough replayed by the game itself, and the solved state in detail.
-#include <fstream>
-
+#include "Walkthrough.h"
 #include "levels/PuzzleLevel1.h"
 #include "shell/GameFixture.h"
 #include "shell/GameManager.h"
 
-namespace {
-
-nlohmann::json readJson(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-}  // namespace
-
 TEST(Level1Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwo) {
-    const std::string out = QB_BINARY_DIR;
-    std::ifstream in(std::string(QB_SOURCE_DIR) + "/tests/levels/level1_walkthrough.json");
-    std::string script((std::istreambuf_iterator<char>(in)), {});
-    for (size_t at = script.find("@OUT@"); at != std::string::npos; at = script.find("@OUT@"))
-        script.replace(at, 5, out);
-    const std::string scriptPath = out + "/level1_walkthrough.json";
-    std::ofstream(scriptPath) << script;
-    const std::string prefsPath = out + "/level1_walkthrough.sqlite";
-    std::remove(prefsPath.c_str());
-    const std::string cmd = std::string("SDL_AUDIODRIVER=dummy ") + QB_QIMBREL +
-                            " --headless --prefs " + prefsPath + " --script " + scriptPath +
-                            " 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-
-    const nlohmann::json win = readJson(out + "/level1_win.json");
+    ASSERT_EQ(replayWalkthrough("level1_walkthrough", 1), 0);
+    const nlohmann::json win = readDump("level1_win.json");
     ASSERT_TRUE(win.is_object());
     EXPECT_EQ(win["scene"], 1);
     EXPECT_TRUE(win["objects"]["Canvas/WinsubPanel"]["activeInHierarchy"].get<bool>());
     EXPECT_NEAR(win["objects"]["Canvas/WinsubPanel/BtnNext"]["localScale"][0].get<double>(), 1,
                 1e-3);
-    const auto& level =
-        win["objects"]["LevelContainer/Level1/MagnifierHome/Magnifier"]["components"];
-    bool solved = false;
-    for (const auto& c : level)
-        if (c["type"] == "PuzzleLevel1") solved = c["isTaskComplete"];
-    EXPECT_TRUE(solved);
-    const nlohmann::json next = readJson(out + "/level1_next.json");
-    EXPECT_EQ(next["settings"]["Current Levels"], 2);
+    EXPECT_EQ(dumpedField(win, "LevelContainer/Level1/MagnifierHome/Magnifier", "PuzzleLevel1",
+                          "isTaskComplete"),
+              true);
+    EXPECT_EQ(readDump("level1_next.json")["settings"]["Current Levels"], 2);
 }
 
 class Level1Test : public GameFixture {};

@@ -22,9 +22,9 @@ def r3(v):
     return round(v, 3)
 
 class Clip:
-    def __init__(self, parts, prefix, duration, loop=True):
+    def __init__(self, parts, prefix, duration, loop=True, folder="level1"):
         self.base = {p["name"]: p for p in parts}
-        self.prefix, self.duration, self.loop = prefix, duration, loop
+        self.prefix, self.duration, self.loop, self.folder = prefix, duration, loop, folder
         self.tracks = {p["name"]: {} for p in parts}
 
     def rot(self, part, keys):
@@ -38,7 +38,7 @@ class Clip:
         self.tracks[part]["scale"] = [[r3(t), [r3(sx), r3(sy)]] for t, (sx, sy) in keys]
 
     def face(self, part, keys):
-        self.tracks[part]["sprite"] = [[r3(t), "art/level1/%s_%s.svg" % (self.prefix, s)] for t, s in keys]
+        self.tracks[part]["sprite"] = [[r3(t), "art/%s/%s_%s.svg" % (self.folder, self.prefix, s)] for t, s in keys]
 
     def build(self):
         for name, tr in self.tracks.items():

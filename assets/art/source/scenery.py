@@ -1,0 +1,47 @@
+"""Pieces of scenery shared by the level backgrounds: sky, sun, clouds, trees, flowers."""
+from svgkit import *
+
+
+def sky(W, H, sun=(1240, 330)):
+    defs = lin_grad("sky", [("0", SKY_TOP), ("1", SKY_BOTTOM)], "0%", "0%", "0%", "100%")
+    b = rect(0, 0, W, H, 0, "url(#sky)")
+    if sun:
+        b += circle(sun[0], sun[1], 110, GOLD_LIGHT, extra='opacity="0.9"')
+        b += circle(sun[0], sun[1], 78, GOLD)
+    return defs, b
+
+
+def cloud(x, y, s):
+    c = ""
+    for dx, dy, r in ((0, 0, 50), (55, -22, 62), (115, 0, 48), (58, 14, 50)):
+        c += circle(x + dx * s, y + dy * s, r * s, WHITE)
+    return c
+
+
+def tree(x, base, h, r):
+    """A round-crowned tree standing at (x, base)."""
+    b = rect(x - 22, base - h, 44, h, 10, WOOD, INK, OUT)
+    b += path("M %s %s L %s %s" % (f(x - 4), f(base - h * 0.7), f(x - 4), f(base - 20)), None, WOOD_DEEP, OUT_FINE)
+    cy = base - h - r * 0.6
+    for dx, dy, k in ((-0.55, 0.25, 0.7), (0.55, 0.25, 0.7), (0, -0.2, 1.0)):
+        b += circle(x + dx * r, cy + dy * r, r * k, LEAF, INK, OUT)
+    b += circle(x - r * 0.25, cy - r * 0.45, r * 0.22, WHITE, extra='opacity="0.25"')
+    return b
+
+
+def flower(x, y, colour):
+    b = path("M %s %s L %s %s" % (f(x), f(y), f(x), f(y + 34)), None, LEAF_DEEP, 5)
+    for i in range(5):
+        import math
+        a = math.radians(i * 72 - 90)
+        b += circle(x + 11 * math.cos(a), y + 11 * math.sin(a), 9, colour, INK, 3)
+    b += circle(x, y, 7, GOLD, INK, 3)
+    return b
+
+
+def bush(x, y, w):
+    b = ""
+    n = max(2, int(w // 70))
+    for i in range(n):
+        b += circle(x + (i + 0.5) * w / n, y - (18 if i % 2 else 0), w / n * 0.75, LEAF, INK, OUT)
+    return b

@@ -1,0 +1,109 @@
+// Level 2 tests: the walkthrough, strokes that solve and strokes that flash red, the pause, and
+// the statue coming to life.
+#include "Walkthrough.h"
+#include "levels/PuzzleLevel2.h"
+#include "shell/GameFixture.h"
+#include "shell/GameManager.h"
+
+TEST(Level2Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelThree) {
+    ASSERT_EQ(replayWalkthrough("level2_walkthrough", 2), 0);
+    const nlohmann::json win = readDump("level2_win.json");
+    ASSERT_TRUE(win.is_object());
+    EXPECT_TRUE(win["objects"]["Canvas/WinsubPanel"]["activeInHierarchy"].get<bool>());
+    EXPECT_EQ(dumpedField(win, "LevelContainer/Level2/DrawArea", "PuzzleLevel2", "isTaskComplete"),
+              true);
+    EXPECT_EQ(readDump("level2_next.json")["settings"]["Current Levels"], 3);
+}
+
+class Level2Test : public GameFixture {
+  protected:
+    void SetUp() override {
+        prefs.setInt("Current Levels", 2);
+        boot();
+        level = find("LevelContainer/Level2/DrawArea")->getComponent<PuzzleLevel2>();
+        ASSERT_NE(level, nullptr);
+        target = level->Targetpoint->position();
+    }
+    // A stroke in small steps from one point to another, both relative to the target.
+    void stroke(qb::Vec3 from, qb::Vec3 to, int steps = 8) {
+        press(target + from);
+        for (int i = 1; i <= steps; ++i) moveTo(target + qb::lerp(from, to, float(i) / steps));
+        frame();
+        release();
+    }
+    float alertAlpha() const { return level->fadealert->color().a; }
+
+    PuzzleLevel2* level = nullptr;
+    qb::Vec3 target;
+};
+
+TEST_F(Level2Test, OnlyAStrokeThatBeginsAndEndsNearTheTargetSolves) {
+    struct Case {
+        const char* what;
+        qb::Vec3 from, to;
+        bool solves;
+    };
+    const Case cases[] = {
+        {"1.4 left to 1.6 right", {-1.4f, 0, 0}, {1.6f, 0, 0}, false},
+        {"a tap on the target", {0, 0, 0}, {0, 0, 0}, false},
+        {"1.6 left to 1.4 right", {-1.6f, 0, 0}, {1.4f, 0, 0}, false},
+        {"1.4 left to 1.4 right", {-1.4f, 0, 0}, {1.4f, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stroke(c.from, c.to);
+        EXPECT_EQ(level->isTaskComplete, c.solves);
+        EXPECT_TRUE(level->stroke.line->points.empty()) << "the release clears the line";
+        EXPECT_FALSE(level->stroke.objpencil->gameObject().activeSelf());
+        if (c.solves) break;
+        runFor(0.2);
+        EXPECT_NEAR(alertAlpha(), 1, 1e-3) << "red in 0.2 s";
+        runFor(0.5);
+        EXPECT_NEAR(alertAlpha(), 0, 1e-3) << "and gone 0.5 s later";
+    }
+    EXPECT_FALSE(level->col->enabled());
+}
+
+TEST_F(Level2Test, TheLineFollowsThePencilWhileDrawing) {
+    press(target + qb::Vec3{-1, 0, 0});
+    EXPECT_TRUE(level->stroke.objpencil->gameObject().activeSelf());
+    for (float x : {-0.5f, 0.f, 0.5f}) moveTo(target + qb::Vec3{x, -0.3f, 0});
+    frame();
+    const qb::Vec3 pencil = level->stroke.objpencil->position();
+    EXPECT_NEAR(pencil.x, target.x + 0.5f, 1e-3);
+    EXPECT_GE(level->stroke.line->points.size(), 3u);
+    const qb::Vec3 last = level->stroke.line->points.back();
+    EXPECT_NEAR(last.x, pencil.x, 1e-3) << "each new point is where the pencil is";
+    const size_t drawn = level->stroke.line->points.size();
+    frame(), frame();
+    EXPECT_EQ(level->stroke.line->points.size(), drawn) << "a pencil at rest draws nothing more";
+    release();
+}
+
+TEST_F(Level2Test, DuringAPauseAPressStartsNoStroke) {
+    GameManager::manager->isPaused = true;
+    press(target + qb::Vec3{-1, 0, 0});
+    moveTo(target + qb::Vec3{1, 0, 0});
+    EXPECT_FALSE(level->canMove);
+    EXPECT_FALSE(level->stroke.objpencil->gameObject().activeSelf());
+    EXPECT_TRUE(level->stroke.line->points.empty());
+    release();
+    EXPECT_FALSE(level->isTaskComplete);
+}
+
+TEST_F(Level2Test, SolvedTheStatueSmilesGlowsAndWavesThenTheWinPanelOpens) {
+    stroke({-1, 0, 0}, {1, -0.3f, 0});
+    ASSERT_TRUE(level->isTaskComplete);
+    EXPECT_EQ(level->StatueAnimation->animationName(), "3");
+    EXPECT_FALSE(shown("Canvas/HintBtn"));
+    runFor(0.5);
+    EXPECT_NEAR(level->Tempbar->color().a, 1, 1e-3) << "the glow fades in over 0.5 s";
+    runFor(0.55);
+    EXPECT_EQ(level->StatueAnimation->animationName(), "4") << "1 s later";
+    runFor(0.2);
+    EXPECT_NEAR(level->fxcorrect->rightClip, 0, 1e-6) << "the correct mark is uncovered";
+    runFor(1.7);
+    EXPECT_FALSE(shown("Canvas/WinsubPanel"));
+    runFor(0.2);
+    EXPECT_TRUE(shown("Canvas/WinsubPanel")) << "winpopupinterval after the hand-off";
+}

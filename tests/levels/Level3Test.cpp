@@ -1,0 +1,104 @@
+// Level 3 tests: the walkthrough, the erased-percentage threshold, the pause, and the old man's
+// fall.
+#include "Walkthrough.h"
+#include "levels/PuzzleLevel3.h"
+#include "platform/core/RigidBody2D.h"
+#include "shell/GameFixture.h"
+#include "shell/GameManager.h"
+
+TEST(Level3Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelFour) {
+    ASSERT_EQ(replayWalkthrough("level3_walkthrough", 3), 0);
+    const nlohmann::json win = readDump("level3_win.json");
+    ASSERT_TRUE(win.is_object());
+    EXPECT_TRUE(win["objects"]["Canvas/WinsubPanel"]["activeInHierarchy"].get<bool>());
+    EXPECT_FALSE(win["objects"]["LevelContainer/Level3/Bridge"]["activeInHierarchy"].get<bool>());
+    EXPECT_GT(dumpedField(win, "LevelContainer/Level3/RubArea", "PuzzleLevel3", "progress"), 50);
+    EXPECT_EQ(readDump("level3_next.json")["settings"]["Current Levels"], 4);
+}
+
+class Level3Test : public GameFixture {
+  protected:
+    void SetUp() override {
+        prefs.setInt("Current Levels", 3);
+        boot();
+        level = find("LevelContainer/Level3/RubArea")->getComponent<PuzzleLevel3>();
+        ASSERT_NE(level, nullptr);
+        bridge = level->bridgeprogress;
+        frame();
+        texels = bridge->texels();
+        ASSERT_GT(texels.width, 0);
+    }
+    // Rubs the first n texels in reading order, one at a time (the null device's bridge is a
+    // plain opaque rectangle, so n of them is exactly n / total).
+    void rubTexels(long from, long to) {
+        const float brush = bridge->brushRadius;
+        bridge->brushRadius = 0.4f / level->levelcam->orthographicSize / 10;  // under half a texel
+        for (long k = from; k < to; ++k)
+            bridge->rubAt(bridge->texelCentre(int(k % texels.width), int(k / texels.width)));
+        bridge->brushRadius = brush;
+    }
+    // A press, a few held frames and a release on the bridge's top left, which the first rows
+    // rubbed away already, so the finger itself rubs nothing new.
+    void rubAndLift() {
+        const qb::Vec2 spot = bridge->texelCentre(texels.width / 4, texels.height / 8);
+        press({spot.x, spot.y, 0});
+        frame(), frame();
+        release();
+    }
+    long total() const { return long(texels.width) * texels.height; }
+
+    PuzzleLevel3* level = nullptr;
+    qb::EraseSurface* bridge = nullptr;
+    qb::PixelSize texels;
+};
+
+TEST_F(Level3Test, ExactlyHalfRubbedDoesNotSolveAndFiftyOnePercentDoesOnRelease) {
+    ASSERT_EQ(total() % 2, 0) << "the bridge's texels must halve exactly for this test";
+    rubTexels(0, total() / 2);
+    ASSERT_EQ(bridge->erasedFraction(), 0.5f);
+    rubAndLift();
+    EXPECT_EQ(bridge->erasedFraction(), 0.5f) << "the finger rubbed only what was gone";
+    EXPECT_EQ(level->progress, 50);
+    EXPECT_FALSE(level->isTaskComplete);
+    EXPECT_TRUE(shown("LevelContainer/Level3/Bridge"));
+
+    rubTexels(total() / 2, long(std::ceil(total() * 0.51)));
+    EXPECT_EQ(level->progress, 50) << "progress moves only with drags";
+    rubAndLift();
+    EXPECT_EQ(level->progress, 51);
+    EXPECT_TRUE(level->isTaskComplete);
+    EXPECT_FALSE(shown("LevelContainer/Level3/Bridge"));
+    EXPECT_FALSE(level->col->enabled());
+}
+
+TEST_F(Level3Test, DuringAPauseDragsAndReleasesAreIgnored) {
+    rubTexels(0, total() * 3 / 4);
+    GameManager::manager->isPaused = true;
+    rubAndLift();
+    EXPECT_EQ(level->progress, 0);
+    EXPECT_FALSE(level->isTaskComplete);
+    GameManager::manager->isPaused = false;
+    rubAndLift();
+    EXPECT_TRUE(level->isTaskComplete);
+}
+
+TEST_F(Level3Test, SolvedTheOldManFallsAndIsGoneAfterTheWinPanelIsOnItsWay) {
+    rubTexels(0, total() * 3 / 4);
+    rubAndLift();
+    ASSERT_TRUE(level->isTaskComplete);
+    EXPECT_EQ(level->GirlSkeleton->animationName(), "animation3");
+    EXPECT_EQ(level->OldmanSkeleton->animationName(), "animation2");
+    auto* body = level->OldmanSkeleton->gameObject().getComponent<qb::RigidBody2D>();
+    const float standing = level->OldmanSkeleton->transform().position().y;
+    runFor(0.55);
+    EXPECT_FALSE(body->simulated);
+    EXPECT_EQ(level->OldmanSkeleton->transform().position().y, standing);
+    runFor(0.1);
+    EXPECT_TRUE(body->simulated) << "gravity takes him 0.6 s after the release";
+    runFor(1.0);
+    EXPECT_LT(level->OldmanSkeleton->transform().position().y, standing - 3);
+    EXPECT_TRUE(shown("LevelContainer/Level3/Oldman"));
+    runFor(1.0);
+    EXPECT_TRUE(shown("Canvas/WinsubPanel")) << "2 s after the hand-off at 0.6 s";
+    EXPECT_FALSE(shown("LevelContainer/Level3/Oldman"));
+}
