@@ -85,6 +85,9 @@ std::string textureKey(const std::string& path, int width, int height) {
 
 SdlRenderDevice::SdlRenderDevice(Log& log, Mode mode, PixelSize size) : RenderDevice(log) {
     if (mode == Mode::Window) {
+        // The software renderer presents through the window's own surface; without this hint SDL
+        // would bring up a GL context (Mesa's llvmpipe under X11) only to show that surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             window_ = SDL_CreateWindow("Qimbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
