@@ -53,14 +53,14 @@ TEST_F(ProgressionTest, SceneOrderListIsThirtyLevelsThenTheSeededExtension) {
 
 TEST_F(ProgressionTest, LevelsPastTheListOrWithoutATemplateStillPlay) {
     make();
-    prefs.setInt("Current Levels", 2);  // template 2 has no file yet
+    prefs.setInt("Current Levels", 5);  // template 5 has no file yet
     boot();
-    const int t = PuzzleManager::manager->templateFor(2);
+    const int t = PuzzleManager::manager->templateFor(5);
     EXPECT_EQ(PuzzleManager::manager->levelindex, t - 1);
-    EXPECT_EQ(GameManager::manager->Txtlevel->text(), "Level 2");
+    EXPECT_EQ(GameManager::manager->Txtlevel->text(), "Level 5");
     EXPECT_EQ(GameManager::manager->LevelContainer->children().size(), 1u)
         << "a level is on screen";
-    EXPECT_TRUE(log.contains("Stored level 2 plays template"));
+    EXPECT_TRUE(log.contains("Stored level 5 plays template"));
 
     PuzzleManager& pm = *PuzzleManager::manager;
     const int size = static_cast<int>(pm.lv.size());
