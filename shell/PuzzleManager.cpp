@@ -1,18 +1,31 @@
 // PuzzleManager: loading the level of the stored level, the order-list extension, the settings
-// switches.
+// switches, the store and share links.
 #include "shell/PuzzleManager.h"
 
 #include <filesystem>
 
+#include "ads/GetData.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
+#include "platform/core/UrlOpener.h"
 #include "platform/storage/Prefs.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
+#include "shell/ShareSheet.h"
 #include "shell/StringConstant.h"
 
 PuzzleManager* PuzzleManager::manager = nullptr;
 QB_REGISTER_COMPONENT(PuzzleManager);
+
+namespace {
+
+constexpr const char* kStoreLinkPrefix = "market://details?id=";
+constexpr const char* kShareSubject = "Qimbrel";
+// The store page in the share text names the game's own listing, whatever build is running.
+constexpr const char* kListedAppId = "com.plovexa.qimbrel";
+
+}  // namespace
 
 void PuzzleManager::describe(qb::FieldList<PuzzleManager>& f) {
     f("canExit", &PuzzleManager::canExit)("isMainScreen", &PuzzleManager::isMainScreen);
@@ -30,6 +43,8 @@ void PuzzleManager::describe(qb::FieldList<PuzzleManager>& f) {
     f.method("CloseSettingPanel", &PuzzleManager::CloseSettingPanel);
     f.method("ShowLanguagePanel", &PuzzleManager::ShowLanguagePanel);
     f.method("CloseLanguagePanel", &PuzzleManager::CloseLanguagePanel);
+    f.method("Ratting", &PuzzleManager::Ratting).method("Sharing", &PuzzleManager::Sharing);
+    f.method("OnClickPrivacyPolicy", &PuzzleManager::OnClickPrivacyPolicy);
 }
 
 void PuzzleManager::awake() {
@@ -237,4 +252,36 @@ void PuzzleManager::ShowLanguagePanel() {
 }
 void PuzzleManager::CloseLanguagePanel() {
     closePanel(Languagepanel, Languagesubpanel);
+}
+
+// --- rating, sharing, links --------------------------------------------------------------
+
+void PuzzleManager::Ratting() {
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+    const auto* settings = engine().service<qb::BuildSettings>();
+    if (auto* opener = engine().service<qb::UrlOpener>())
+        opener->open(kStoreLinkPrefix + (settings ? settings->appId : std::string()));
+}
+
+std::string PuzzleManager::shareText() const {
+    const auto* settings = engine().service<qb::BuildSettings>();
+    const std::string host = settings ? settings->storeWebHost : qb::BuildSettings{}.storeWebHost;
+    return std::string("Qimbrel") + "\n" + " Download Now!" + "\n" + "https://" + host +
+           "/store/apps/details?id=" + kListedAppId + "&hl=en_US&gl=IN";
+}
+
+void PuzzleManager::Sharing() {
+    if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
+    startSequence(ShareAndroidText(), "ShareAndroidText");
+}
+
+qb::Sequence PuzzleManager::ShareAndroidText() {
+    co_await qb::endOfFrame();
+    ShareSheet::open(engine(), kShareSubject, shareText());
+}
+
+void PuzzleManager::OnClickPrivacyPolicy() {
+    const GetData* config = GetData::instance();
+    auto* opener = engine().service<qb::UrlOpener>();
+    if (config && opener) opener->open(config->mydata.privacypolicyurl);
 }

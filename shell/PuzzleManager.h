@@ -1,5 +1,5 @@
-// PuzzleManager: progression (stored level, order list, level templates) and the persistent
-// settings panels.
+// PuzzleManager: progression (stored level, order list, level templates), the persistent
+// settings panels, rating and sharing.
 #pragma once
 
 #include <array>
@@ -62,6 +62,14 @@ class PuzzleManager : public qb::Component {
     void CloseSettingPanel();
     void ShowLanguagePanel();
     void CloseLanguagePanel();
+
+    // Rating, sharing and the privacy link.
+    void Ratting();
+    void Sharing();
+    qb::Sequence ShareAndroidText();
+    void OnClickPrivacyPolicy();
+    // "Qimbrel", " Download Now!" and the game's page on the store's web host, one per line.
+    std::string shareText() const;
 
     void awake() override;
     void start() override { initSettings(); }

@@ -13,6 +13,7 @@
 #include "platform/core/CircleCollider2D.h"
 #include "platform/render/Canvas.h"
 #include "platform/storage/MemoryPrefs.h"
+#include "shell/GameManager.h"
 
 // Records pulses instead of vibrating.
 class RecordingHaptics : public qb::Haptics {
@@ -32,6 +33,8 @@ class GameFixture : public ::testing::Test {
 
     // Builds the engine for a screen size; call once per test before boot().
     void make(qb::Vec2 screen = {1080, 1920}) {
+        // A game in a fresh process starts with the level screen's static flag clear.
+        GameManager::TxtClearBool = false;
         log.setQuiet(true);
         trace.setRecording(true);
         game = std::make_unique<qb::HeadlessGame>(prefs, log, trace, screen);

@@ -321,10 +321,19 @@ BADGES = [  # language number -> colour and symbol
     (RED, "star"), (SKY, "ring"), (PURPLE, "heart"), (ORANGE, "sun"),
     (GREEN, "leaf"), (DENIM, "diamond"), (BLUSH, "blossom"), (GOLD, "peak")]
 
-def badge(n):
+def mix(a, b, t):
+    """Colour a moved by t (0..1) towards colour b."""
+    ca, cb = [int(a[i:i + 2], 16) for i in (1, 3, 5)], [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02X%02X%02X" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+def badge(n, dim=False):
+    """A language's badge: a coloured disc with a symbol, never a national flag. The dim look,
+    greyed halfway, marks the languages not chosen."""
     s = 100
     c = s / 2
     colour, sym = BADGES[n]
+    if dim:
+        colour = mix(colour, GREY, 0.55)
     b = circle(c, c + 3, 44, INK)
     b += circle(c, c, 44, colour, INK, 5)
     b += ellipse(c, c - 26, 22, 7, WHITE, extra='opacity="0.3"')
@@ -354,6 +363,30 @@ def badge(n):
     elif sym == "peak":
         b += poly([(c - 28, c + 18), (c - 6, c - 20), (c + 4, c - 4), (c + 12, c - 14), (c + 28, c + 18)], WHITE, INK, 4)
     return svg(s, s, b)
+
+def share_mark(cx, cy, s):
+    """Three linked dots."""
+    dots = [(cx + s * 0.5, cy - s * 0.62), (cx - s * 0.58, cy), (cx + s * 0.5, cy + s * 0.62)]
+    b = glyph("M %s %s L %s %s L %s %s" % (f(dots[0][0]), f(dots[0][1]), f(dots[1][0]), f(dots[1][1]),
+                                        f(dots[2][0]), f(dots[2][1])), 8)
+    for x, y in dots:
+        b += circle(x, y, s * 0.27, WHITE, INK, 6)
+    return b
+
+def shield(cx, cy, s, face):
+    """A shield with a tick: the privacy policy."""
+    d = "M %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
+        f(cx), f(cy - s), f(cx + s * 0.45), f(cy - s * 0.68), f(cx + s * 0.82), f(cy - s * 0.72),
+        f(cx + s * 0.9), f(cy + s * 0.42), f(cx), f(cy + s),
+        f(cx - s * 0.9), f(cy + s * 0.42), f(cx - s * 0.82), f(cy - s * 0.72),
+        f(cx - s * 0.45), f(cy - s * 0.68), f(cx), f(cy - s))
+    b = path(d, WHITE, INK, 6)
+    b += path("M %s %s L %s %s L %s %s" % (f(cx - s * 0.4), f(cy), f(cx - s * 0.08), f(cy + s * 0.32),
+                                         f(cx + s * 0.42), f(cy - s * 0.3)), None, face, 9)
+    return b
+
+def star_mark(cx, cy, s):
+    return path(rounded_star_path(cx, cy + s * 0.06, s, s * 0.48, round_frac=0.2), WHITE, INK, 6)
 
 def switch(on):
     w, h = 190, 100
@@ -418,6 +451,13 @@ def build():
     write("art/ui/btn_language_selected.svg", lang_button(True))
     for n in range(8):
         write("art/ui/lang_badge_%d.svg" % n, badge(n))
+        write("art/ui/lang_badge_%d_dim.svg" % n, badge(n, dim=True))
+    write("art/ui/panel_language.svg", svg(900, 1560, panel_card(900, 1560, PURPLE, 160)))
+    write("art/ui/btn_rate.svg", svg(120, 120, round_button(120, GOLD, GOLD_DEEP) + star_mark(60, 55, 34)))
+    write("art/ui/btn_share.svg", svg(120, 120, round_button(120, SKY, SKY_DEEP) + share_mark(60, 55, 32)))
+    write("art/ui/btn_privacy.svg", svg(120, 120, round_button(120, GREEN, GREEN_DEEP) + shield(60, 55, 32, GREEN_DEEP)))
+    write("art/ui/btn_rate_now.svg", svg(400, 130, button_body(3, 3, 394, 124, GREEN, GREEN_DEEP, 40, 12)))
+    write("art/ui/btn_later.svg", svg(400, 130, button_body(3, 3, 394, 124, WHITE, GREY, 40, 12)))
     write("art/ui/hand_pointer.svg", hand_pointer())
     write("art/ui/rate_card.svg", rate_card())
     write("art/ui/rate_star_empty.svg", svg(130, 130, path(rounded_star_path(65, 69, 57, 28, round_frac=0.16), GREY, INK, OUT_UI)
