@@ -20,7 +20,7 @@ class DesktopAnalytics final : public Analytics {
     // How the dependency check behaves: the status it reports ("Available" or the name of a
     // failure), after how many seconds of real time, or never.
     struct Profile {
-        double delaySeconds = 0.25;
+        double delaySeconds = 0;
         std::string status = "Available";
         bool neverFinishes = false;
     };

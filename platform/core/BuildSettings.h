@@ -23,7 +23,7 @@ struct BuildSettings {
     long maxImageBytes = 8 << 20;
     // How the desktop analytics' dependency check behaves: the status it reports ("Available" or
     // a failure's name) after analyticsDelay seconds, or never.
-    double analyticsDelay = 0.25;
+    double analyticsDelay = 0;  // real seconds; more than 0 makes headless timing depend on the machine
     std::string analyticsStatus = "Available";
     bool analyticsNeverFinishes = false;
 

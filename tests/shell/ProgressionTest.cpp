@@ -1,4 +1,6 @@
 // Progression tests: stored level to template, the order-list extension, levels past the list.
+#include <filesystem>
+
 #include "GameFixture.h"
 #include "shell/GameManager.h"
 #include "shell/PuzzleManager.h"
@@ -52,15 +54,24 @@ TEST_F(ProgressionTest, SceneOrderListIsThirtyLevelsThenTheSeededExtension) {
 }
 
 TEST_F(ProgressionTest, LevelsPastTheListOrWithoutATemplateStillPlay) {
+    // The first stored level whose template has no file yet (templates are added level by level).
+    int missing = 0;
+    for (int t = 1; t <= 30 && !missing; ++t)
+        if (!std::filesystem::exists(std::string(QB_SOURCE_DIR) + "/assets/templates/level" +
+                                     (t < 10 ? "0" : "") + std::to_string(t) + ".json"))
+            missing = t;
     make();
-    prefs.setInt("Current Levels", 5);  // template 5 has no file yet
+    if (missing) prefs.setInt("Current Levels", missing);  // lv starts 1, 2, ..., 30
     boot();
-    const int t = PuzzleManager::manager->templateFor(5);
-    EXPECT_EQ(PuzzleManager::manager->levelindex, t - 1);
-    EXPECT_EQ(GameManager::manager->Txtlevel->text(), "Level 5");
-    EXPECT_EQ(GameManager::manager->LevelContainer->children().size(), 1u)
-        << "a level is on screen";
-    EXPECT_TRUE(log.contains("Stored level 5 plays template"));
+    if (missing) {
+        const int t = PuzzleManager::manager->templateFor(missing);
+        EXPECT_NE(t, missing);
+        EXPECT_EQ(PuzzleManager::manager->levelindex, t - 1);
+        EXPECT_EQ(GameManager::manager->Txtlevel->text(), "Level " + std::to_string(missing));
+        EXPECT_EQ(GameManager::manager->LevelContainer->children().size(), 1u)
+            << "a level is on screen";
+        EXPECT_TRUE(log.contains("Stored level " + std::to_string(missing) + " plays template"));
+    }
 
     PuzzleManager& pm = *PuzzleManager::manager;
     const int size = static_cast<int>(pm.lv.size());
