@@ -1,6 +1,9 @@
 // RunningAdServer: start on construction, stop and join on destruction.
 #include "RunningAdServer.h"
 
+#include <chrono>
+#include <thread>
+
 namespace qb::adserver::test {
 
 AdServerOptions RunningAdServer::defaults() {
@@ -14,6 +17,8 @@ AdServerOptions RunningAdServer::defaults() {
 RunningAdServer::RunningAdServer(AdServerOptions options) : server_(std::move(options)) {
     server_.bind();
     thread_ = std::thread([this] { server_.run(); });
+    // Until the server listens, stop() would find nothing to stop and the join would wait for ever.
+    while (!server_.running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 RunningAdServer::~RunningAdServer() {

@@ -131,6 +131,10 @@ void AdServer::stop() {
     server_->stop();
 }
 
+bool AdServer::running() const {
+    return server_->is_running();
+}
+
 std::string AdServer::baseUrl() const {
     const std::string host = options_.host == "0.0.0.0" ? "127.0.0.1" : options_.host;
     return std::string(options_.https ? "https" : "http") + "://" + host + ":" +

@@ -35,6 +35,8 @@ class AdServer {
     void run();
     // From any thread; delayed answers give up at once.
     void stop();
+    // Whether run() is serving: a stop() before that has nothing to stop yet.
+    bool running() const;
 
     std::string baseUrl() const;  // "https://127.0.0.1:8443"
     Misbehaviour& misbehaviour() { return misbehaviour_; }
