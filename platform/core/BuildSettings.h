@@ -22,8 +22,9 @@ struct BuildSettings {
     long maxTextBytes = 1 << 20;
     long maxImageBytes = 8 << 20;
     // How the desktop analytics' dependency check behaves: the status it reports ("Available" or
-    // a failure's name) after analyticsDelay seconds, or never.
-    double analyticsDelay = 0;  // real seconds; more than 0 makes headless timing depend on the machine
+    // a failure's name) after analyticsDelay seconds of real time, or never. More than 0 makes
+    // headless timing depend on the machine.
+    double analyticsDelay = 0;
     std::string analyticsStatus = "Available";
     bool analyticsNeverFinishes = false;
 

@@ -2,6 +2,11 @@
 // the desktop analytics; transfers and checks run in real time beside the game-time frames.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +44,7 @@ class ConfigFixture : public GameFixture {
                   const std::function<void(qb::BuildSettings&)>& tweak = {}) {
         stopGame();
         make();
+        log.setTrace(&trace);  // log lines take their place among the trace events
         settings().configServer = adserver->server().baseUrl();
         if (tweak) tweak(settings());
         game->startHttp(log);
@@ -66,6 +72,18 @@ class ConfigFixture : public GameFixture {
             frame();
         }
         return true;
+    }
+    // An address on 127.0.0.1 where nothing listens: connections are refused.
+    static std::string closedPort() {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        bind(fd, reinterpret_cast<sockaddr*>(&addr), len);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        close(fd);
+        return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
     }
     bool released() const { return SplashScene::instance && SplashScene::instance->canLoadScene; }
 

@@ -178,11 +178,7 @@ TEST_F(GetDataTest, FailedFetchesReleaseTheSplashAndKeepThePreset) {
         std::function<void()> setup;
         const char* logged;  // the start of the error text
     };
-    std::string closedPort;
-    {
-        qb::adserver::test::RunningAdServer gone;
-        closedPort = gone.server().baseUrl();
-    }
+    const std::string refused = closedPort();
     const Case cases[] = {
         {"no server", [] {}, "Failed to connect"},
         {"HTTP 500 with a record",
@@ -209,7 +205,7 @@ TEST_F(GetDataTest, FailedFetchesReleaseTheSplashAndKeepThePreset) {
         misbehave({{"reset", true}});
         c.setup();
         bootGame(immediate(), [&](qb::BuildSettings& s) {
-            if (std::string(c.name) == "no server") s.configServer = closedPort;
+            if (std::string(c.name) == "no server") s.configServer = refused;
             if (std::string(c.name) == "wrong access code") s.accessCode = "wrongcode";
             s.totalTimeout = 0.5;
         });
@@ -279,16 +275,12 @@ TEST_F(GetDataTest, UnknownKeysAreIgnoredAndMissingOnesLeaveTheirFieldsEmpty) {
 }
 
 TEST_F(GetDataTest, FailedIconDownloadsAreLoggedAfterWebUrl) {
-    std::string closedPort;
-    {
-        qb::adserver::test::RunningAdServer gone;
-        closedPort = gone.server().baseUrl();
-    }
+    const std::string refused = closedPort();
     const std::pair<std::string, std::string> cases[] = {
         {adserver->server().baseUrl() + "/images/missing.png", "HTTP/1.1 404 Not Found"},
         {adserver->server().baseUrl() + "/pivlo/game.php", "the image cannot be decoded"},
-        {closedPort + "/images/webicon.png", "Failed to connect"},
-        {"", "URL rejected"},
+        {refused + "/images/webicon.png", "Failed to connect"},
+        {"", "URL using bad/illegal format or missing URL"},
     };
     for (const auto& [url, error] : cases) {
         SCOPED_TRACE(url);
