@@ -165,7 +165,6 @@ int App::run(int argc, const char* const* argv) {
     DesktopUrlOpener urls(log, trace, !options.headless);
     engine.setService<UrlOpener>(&urls);
     SdlClipboard clipboard(log, trace, device.hasWindow());
-    engine.setService<Clipboard>(&clipboard);
     Notice notice(engine.clock(), trace);
     engine.setService<Notice>(&notice);
     DesktopJavaBridge java(trace, clipboard, &notice);

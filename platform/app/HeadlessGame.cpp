@@ -29,7 +29,6 @@ HeadlessGame::HeadlessGame(Prefs& prefs, Log& log, Trace& trace, Vec2 screen,
     notice_ = std::make_unique<Notice>(engine_->clock(), trace);
     java_ = std::make_unique<DesktopJavaBridge>(trace, *clipboard_, notice_.get());
     engine_->setService<UrlOpener>(urls_.get());
-    engine_->setService<Clipboard>(clipboard_.get());
     engine_->setService<Notice>(notice_.get());
     engine_->setService<JavaBridge>(java_.get());
 }
