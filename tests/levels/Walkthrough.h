@@ -23,14 +23,9 @@ inline int replayWalkthrough(const std::string& name, int level) {
     std::ofstream(scriptPath) << script;
     const std::string prefsPath = out + "/" + name + ".sqlite";
     std::remove(prefsPath.c_str());
-    // The desktop analytics stand-in answers after a delay in real time, which a headless run,
-    // far faster than real time, would outrun: here it answers at once.
-    const std::string settingsPath = out + "/walkthrough_settings.json";
-    std::ofstream(settingsPath) << R"({"analyticsDelay": 0})";
     const std::string cmd = std::string("SDL_AUDIODRIVER=dummy ") + QB_QIMBREL +
-                            " --headless --level " + std::to_string(level) + " --settings " +
-                            settingsPath + " --prefs " + prefsPath + " --script " + scriptPath +
-                            " 2>/dev/null";
+                            " --headless --level " + std::to_string(level) + " --prefs " +
+                            prefsPath + " --script " + scriptPath + " 2>/dev/null";
     return std::system(cmd.c_str());
 }
 
