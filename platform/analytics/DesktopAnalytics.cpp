@@ -34,6 +34,12 @@ DependencyCheck DesktopAnalytics::checkAndFixDependencies(
         lock.unlock();
         finish({profile_.status});
     });
+    // Without a delay the check has finished when this returns: a headless run, far faster than
+    // real time, would otherwise see the answer at a game time that depends on the machine.
+    if (profile_.delaySeconds <= 0 && !profile_.neverFinishes) {
+        workers_.back().join();
+        workers_.pop_back();
+    }
     return check;
 }
 

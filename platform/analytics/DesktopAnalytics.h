@@ -18,7 +18,8 @@ class Trace;
 class DesktopAnalytics final : public Analytics {
   public:
     // How the dependency check behaves: the status it reports ("Available" or the name of a
-    // failure), after how many seconds of real time, or never.
+    // failure), after how many seconds of real time, or never. With no delay the worker has
+    // reported by the time checkAndFixDependencies returns.
     struct Profile {
         double delaySeconds = 0;
         std::string status = "Available";
