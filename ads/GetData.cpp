@@ -74,11 +74,11 @@ qb::Sequence GetData::inItApi() {
 qb::Sequence GetData::loadData() {
     const qb::BuildSettings* settings = engine().service<qb::BuildSettings>();
     qb::HttpClient* http = engine().service<qb::HttpClient>();
-    if (!settings || settings->configServer.empty() || !http) {
-        engine().log().write(http ? "No configuration server is set: starting offline with the "
-                                    "preset configuration"
-                                  : "No HTTP client: starting offline with the preset "
-                                    "configuration");
+    const bool serverSet = settings && !settings->configServer.empty();
+    if (!serverSet || !http) {
+        engine().log().write(
+            std::string(serverSet ? "No HTTP client" : "No configuration server is set") +
+            ": starting offline with the preset configuration");
         SplashScene::release();
         co_return;
     }
