@@ -6,7 +6,7 @@
 namespace qb {
 
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     // Returns false (after one log line) for an address that is refused or cannot be opened.
     virtual bool open(const std::string& url) = 0;

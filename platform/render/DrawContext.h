@@ -1,4 +1,5 @@
-// DrawContext: what a renderer needs to draw itself this frame: the services and the screen mapping.
+// DrawContext: what a renderer needs to draw itself this frame: the services and the screen
+// mapping.
 #pragma once
 
 #include <span>
