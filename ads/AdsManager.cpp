@@ -34,7 +34,8 @@ void AdsManager::Show_RewardedAds(int callback_mode) {
 void AdsManager::initProvider_and_SDKs() {
     // No ad network is built into the game yet, so nothing starts and nothing holds the splash.
     engine().log().write("Ad networks are not built in: not starting " + FlowData.AdsSequence +
-                         " (mode " + qb::FieldCodec<TypeAdmod>::write(FlowData.Admod).get<std::string>() +
+                         " (mode " +
+                         qb::FieldCodec<TypeAdmod>::write(FlowData.Admod).get<std::string>() +
                          "); releasing the splash");
     SplashScene::release();
 }
