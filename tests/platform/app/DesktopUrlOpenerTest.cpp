@@ -56,7 +56,9 @@ class FakeXdgOpen {
     }
 
   private:
-    std::filesystem::path dir_ = std::filesystem::path(QB_BINARY_DIR) / "fake_xdg_open";
+    // One folder per test: CTest runs the tests of this file side by side.
+    std::filesystem::path dir_ = std::filesystem::path(QB_BINARY_DIR) / "fake_xdg_open" /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string saved_;
 };
 

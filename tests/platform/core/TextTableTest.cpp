@@ -106,7 +106,9 @@ class TextReferenceTest : public EngineFixture {
         return "loaded";
     }
 
-    std::filesystem::path root = std::filesystem::path(QB_BINARY_DIR) / "text_reference_assets";
+    // One folder per test: CTest runs the tests of this fixture side by side.
+    std::filesystem::path root = std::filesystem::path(QB_BINARY_DIR) / "text_reference_assets" /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::unique_ptr<qb::Engine> local;
 };
 
