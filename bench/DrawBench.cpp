@@ -224,7 +224,7 @@ struct EngineFrame {
         cam.addComponent<Camera>()->orthographicSize = kHeight / 200.0f;
         sprite("backdrop.svg", {kWidth / 2.0f, kHeight / 2.0f}, 1, 0, 1, 0);
         for (const Sprite& s : scene())
-            sprite(s.ring ? "ring.svg" : "quadrants.svg", s.center, s.ring ? 2.6f : 6.0f, s.degrees,
+            sprite(s.ring ? "ring.svg" : "quadrants.svg", s.center, s.ring ? 2.6f : 3.0f, s.degrees,
                    s.alpha, 1);
         if (maskedSprites > 0) {
             GameObject& mask = engine.createObject("Mask");
@@ -232,7 +232,7 @@ struct EngineFrame {
             mask.transform().setLocalScale({4, 4, 1});
             mask.addComponent<SpriteMaskComponent>()->sprite.path = "ring.svg";
             for (int i = 0; i < maskedSprites; ++i)
-                sprite("quadrants.svg", {540.0f + float(i) * 40, 920}, 12, 0, 1, 2)
+                sprite("quadrants.svg", {540.0f + float(i) * 40, 920}, 6, 0, 1, 2)
                     .maskInteraction = MaskInteraction::VisibleInsideMask;
         }
         auto* zigzag = engine.createObject("Line").addComponent<LineRenderer>();
