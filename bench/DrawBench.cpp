@@ -232,8 +232,8 @@ struct EngineFrame {
             mask.transform().setLocalScale({4, 4, 1});
             mask.addComponent<SpriteMaskComponent>()->sprite.path = "ring.svg";
             for (int i = 0; i < maskedSprites; ++i)
-                sprite("quadrants.svg", {540.0f + float(i) * 40, 920}, 6, 0, 1, 2)
-                    .maskInteraction = MaskInteraction::VisibleInsideMask;
+                sprite("quadrants.svg", {540.0f + float(i) * 40, 920}, 6, 0, 1, 2).maskInteraction =
+                    MaskInteraction::VisibleInsideMask;
         }
         auto* zigzag = engine.createObject("Line").addComponent<LineRenderer>();
         zigzag->width = 0.08f;
