@@ -48,18 +48,16 @@ void FrameRenderer::drawWorld() {
 }
 
 void FrameRenderer::drawCanvases() {
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*>& canvases = canvases_;
+    canvases.clear();
     engine_.forEachComponent<Canvas>([&](Canvas& c) {
         if (c.isActiveAndEnabled()) canvases.push_back(&c);
     });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) {
-        struct Item {
-            GameObject* object;
-            Color modulate;
-        };
-        std::vector<Item> stack{{&canvas->gameObject(), {1, 1, 1, 1}}};
+        std::vector<UiItem>& stack = uiStack_;
+        stack.assign(1, {&canvas->gameObject(), {1, 1, 1, 1}});
         while (!stack.empty()) {
             auto [o, modulate] = stack.back();
             stack.pop_back();

@@ -9,6 +9,8 @@
 namespace qb {
 
 class Engine;
+class Canvas;
+class GameObject;
 class Renderer2D;
 
 class FrameRenderer {
@@ -30,6 +32,13 @@ class FrameRenderer {
     Graphics& graphics_;
     std::vector<Renderer2D*> renderers_;
     std::vector<SpriteMask> masks_;
+    // Kept between frames, so drawing a frame allocates nothing once they have grown.
+    struct UiItem {
+        GameObject* object;
+        Color modulate;
+    };
+    std::vector<Canvas*> canvases_;
+    std::vector<UiItem> uiStack_;
     Vec2 shift_{};
 };
 
