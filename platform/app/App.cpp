@@ -93,6 +93,11 @@ void queueWindowEvents(SdlEvents& events, Engine& engine) {
                 engine.setScreenSize(
                     {static_cast<float>(e.size.width), static_cast<float>(e.size.height)});
                 break;
+            case WindowEvent::Kind::Shown:
+                // Window tests wait for this line instead of guessing how long a start takes.
+                engine.trace().event("window-shown",
+                                     {{"width", e.size.width}, {"height", e.size.height}});
+                break;
             case WindowEvent::Kind::Quit:
                 engine.quit();
                 break;

@@ -58,6 +58,8 @@ std::vector<WindowEvent> SdlEvents::poll() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     events.push_back({Kind::Resized, {}, 0, device_.outputSize()});
+                else if (event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    events.push_back({Kind::Shown, {}, 0, device_.outputSize()});
                 break;
             case SDL_QUIT:
                 events.push_back({Kind::Quit});

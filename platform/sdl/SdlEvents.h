@@ -1,4 +1,4 @@
-// SdlEvents: the window's pointer, touch, back-key, resize and quit events as plain values.
+// SdlEvents: the window's pointer, touch, back-key, resize, shown and quit events as plain values.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,7 @@ struct WindowEvent {
         FingerMove,
         Back,  // Escape, or the phone's back key
         Resized,
+        Shown,  // the window is mapped on the display and can take input
         Quit,
     };
     Kind kind = Kind::PointerMove;

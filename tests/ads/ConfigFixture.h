@@ -63,7 +63,8 @@ class ConfigFixture : public GameFixture {
     }
 
     // Steps frames, sleeping a millisecond before each so work on other threads gets real time.
-    bool pumpUntil(const std::function<bool()>& condition, double realSeconds = 10) {
+    // The default ceiling only guards against a hang; a busy machine may need much of it.
+    bool pumpUntil(const std::function<bool()>& condition, double realSeconds = 120) {
         const auto end =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (!condition()) {

@@ -207,7 +207,9 @@ TEST_F(GetDataTest, FailedFetchesReleaseTheSplashAndKeepThePreset) {
         bootGame(immediate(), [&](qb::BuildSettings& s) {
             if (std::string(c.name) == "no server") s.configServer = refused;
             if (std::string(c.name) == "wrong access code") s.accessCode = "wrongcode";
-            s.totalTimeout = 0.5;
+            // Only the silent server needs a short timeout; the others must end with their own
+            // error however slowly a busy machine serves them.
+            if (std::string(c.name) == "never answers") s.totalTimeout = 0.5;
         });
         expectPresetKept(c.logged);
     }

@@ -14,9 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 using Status = DependencyCheck::Status;
 
-// Polls for up to two seconds.
+// Polls until the condition holds; the minute is a hang guard, not a measure of the wait.
 bool eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + 2s;
+    const auto end = std::chrono::steady_clock::now() + 60s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(1ms);

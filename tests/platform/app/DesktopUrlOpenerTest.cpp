@@ -45,7 +45,7 @@ class FakeXdgOpen {
     std::filesystem::path out() const { return dir_ / "args.txt"; }
     std::filesystem::path dir() const { return dir_; }
     // What the stand-in was started with; empty when it has not run (waits a bounded time).
-    std::string arguments(std::chrono::seconds patience = std::chrono::seconds(10)) const {
+    std::string arguments(std::chrono::seconds patience = std::chrono::seconds(120)) const {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (!std::filesystem::exists(out()) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -26,8 +26,10 @@ using nlohmann::json;
 
 namespace {
 
-// Deadlines only bound a wait for something that should happen; nothing is timed.
-constexpr auto kPatience = std::chrono::seconds(20);
+// Waits are for something the game reports (a trace line, a dump, its exit), not for a guess at
+// how long a start takes: a slow or busy machine only makes them longer. The ceiling is a hang
+// guard far beyond any start, never the measure of one.
+constexpr auto kHangGuard = std::chrono::minutes(4);
 
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -41,29 +43,31 @@ bool onPath(const std::string& program) {
     return false;
 }
 
-bool waitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+// Polls done() until it holds; false if given up() first or at the hang guard.
+bool waitUntil(
+    const std::function<bool()>& done,
+    const std::function<bool()>& givenUp = [] { return false; }) {
+    const auto guard = std::chrono::steady_clock::now() + kHangGuard;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (givenUp() || std::chrono::steady_clock::now() > guard) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
 }
 
-// The exit status once the process ends, or nothing if it is still running at the deadline.
-std::optional<int> waitForExit(pid_t pid) {
-    int status = 0;
-    const bool ended = waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; });
-    if (!ended) return std::nullopt;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
+// Ends a helper process: a quit request, then a kill if it has not gone within a few seconds.
 void stop(pid_t& pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
-    if (!waitForExit(pid)) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+    int status = 0;
+    const auto grace = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > grace) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     pid = -1;
 }
@@ -114,11 +118,15 @@ class WindowTest : public ::testing::Test {
         ASSERT_GT(game_, 0);
     }
 
-    // Waits for the game window to be shown and returns its X window id. Polled rather than
-    // "search --sync", which would wait for ever if the game died first.
+    // Waits until the game reports its window shown and returns its X window id. While the game
+    // runs it may take as long as the machine needs; a game that ends first fails at once.
     std::string gameWindow() {
+        const bool shown = waitFor(
+            [&] { return traced([](const json& l) { return l["event"] == "window-shown"; }); });
+        EXPECT_TRUE(shown) << "the game never showed its window; see " << file("game.out");
+        if (!shown) return "";
         std::string id;
-        waitUntil([&] {
+        waitFor([&] {
             id = xdotool("search --onlyvisible --name Qimbrel");
             id = id.substr(0, id.find('\n'));
             return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
@@ -127,13 +135,25 @@ class WindowTest : public ::testing::Test {
         return id;
     }
 
+    // Waits for something the running game does; gives up as soon as the game has ended.
+    bool waitFor(const std::function<bool()>& done) {
+        return waitUntil(done, [&] { return gameEnded(); });
+    }
+    bool gameEnded() {
+        if (game_ <= 0) return true;
+        int status = 0;
+        if (waitpid(game_, &status, WNOHANG) != game_) return false;
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        game_ = -1;
+        return true;
+    }
+
     // SDL turns SIGTERM into a quit request, as the window's close button does.
     void quitGame() { kill(game_, SIGTERM); }
     // The game's exit status once it ends by itself or after quitGame().
     std::optional<int> gameExit() {
-        const std::optional<int> status = waitForExit(game_);
-        if (status) game_ = -1;
-        return status;
+        waitUntil([&] { return gameEnded(); });
+        return game_ > 0 ? std::nullopt : exitStatus_;
     }
 
     std::string xdotool(const std::string& args) {
@@ -206,7 +226,10 @@ class WindowTest : public ::testing::Test {
         std::string number;
         pollfd ready{fds[0], POLLIN, 0};
         char c = 0;
-        while (poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        // Xvfb writes its display number once it accepts clients, or closes the pipe if it fails.
+        const int guardMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(kHangGuard).count();
+        while (poll(&ready, 1, guardMs) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
         ASSERT_GT(xvfb_, 0) << "cannot start Xvfb";
         ASSERT_FALSE(number.empty()) << "Xvfb gave no display number; see " << file("xvfb.out");
@@ -217,6 +240,7 @@ class WindowTest : public ::testing::Test {
     std::string display_;
     pid_t xvfb_ = -1;
     pid_t game_ = -1;
+    std::optional<int> exitStatus_;
 };
 
 TEST_F(WindowTest, ClickOnTheSparkleButtonReachesTheGameAndSigtermClosesTheWindow) {
@@ -224,12 +248,12 @@ TEST_F(WindowTest, ClickOnTheSparkleButtonReachesTheGameAndSigtermClosesTheWindo
               {{"until", 120},
                {"events", {{{"t", 0.2}, {"type", "dump"}, {"path", file("running.json")}}}}});
     const std::string window = gameWindow();
-    ASSERT_TRUE(waitUntil([&] { return dumped("running.json"); })) << "the scene never ran";
+    ASSERT_TRUE(waitFor([&] { return dumped("running.json"); })) << "the scene never ran";
 
     // PlayButton: 480 x 160 at 200 above the bottom centre of the 1080 x 1920 canvas; the window
     // is 540 x 960, so its centre is at (270, 860).
     xdotool("mousemove --window " + window + " 270 860 click 1");
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(waitFor([&] {
         return traced([](const json& l) {
             return l["event"] == "click" && l["path"] == "Canvas/PlayButton";
         });
@@ -248,12 +272,12 @@ TEST_F(WindowTest, EscapeReachesTheGameAsTheBackKey) {
               {{"until", 120},
                {"events", {{{"t", 0.2}, {"type", "dump"}, {"path", file("running.json")}}}}});
     const std::string window = gameWindow();
-    ASSERT_TRUE(waitUntil([&] { return dumped("running.json"); })) << "the scene never ran";
+    ASSERT_TRUE(waitFor([&] { return dumped("running.json"); })) << "the scene never ran";
     EXPECT_FALSE(readDump("running.json")["objects"]["ExitPanel"]["active"].get<bool>());
 
     // With no window manager the keyboard follows the pointer, so the pointer goes in first.
     xdotool("mousemove --window " + window + " 270 480 key Escape");
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(waitFor([&] {
         return traced([](const json& l) { return l["event"] == "log" && l["line"] == "Exit"; });
     })) << "the back key never reached the game; see "
         << trace();
@@ -277,7 +301,7 @@ TEST_F(WindowTest, LevelOneIsSolvedWithTheMouse) {
     startGame("", {{"until", 120},
                    {"events", {{{"t", 6.0}, {"type", "dump"}, {"path", file("level.json")}}}}});
     const std::string window = gameWindow();
-    ASSERT_TRUE(waitUntil([&] { return dumped("level.json"); })) << "the level never showed";
+    ASSERT_TRUE(waitFor([&] { return dumped("level.json"); })) << "the level never showed";
 
     // The 540 x 960 window shows 27 world units of height: 35.6 pixels a unit around (270, 480).
     auto pixel = [](float x, float y) {
@@ -290,7 +314,7 @@ TEST_F(WindowTest, LevelOneIsSolvedWithTheMouse) {
         xdotool("mousemove --window " + window + " " + pixel(-2.6f + t * 6.3f, -8.9f + t * 6.3f));
     }
     xdotool("mouseup 1");
-    EXPECT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(waitFor([&] {
         return traced(
             [](const json& l) { return l["event"] == "show" && l["path"] == "Canvas/WinPanel"; });
     })) << "the win panel never opened; trace in "

@@ -69,7 +69,7 @@ class CurlHttpClientTest : public ::testing::Test {
     // Runs frames (deliverCompleted) until done() holds; the deadline only keeps a broken build
     // from hanging the suite.
     static void runFramesUntil(HttpClient& client, const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "no outcome delivered";
@@ -293,7 +293,7 @@ TEST_F(CurlHttpClientTest, CallbacksRunOnlyInsideDeliverCompletedOnTheCallingThr
         });
     }
     EXPECT_EQ(client->pendingCount(), 4u);
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (followUps < 4 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(2ms);  // outcomes arrive between frames and wait there
         delivering = true;

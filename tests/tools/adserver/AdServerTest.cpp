@@ -278,7 +278,7 @@ TEST(AdServerTest, HttpsWithTheSetUpsCertificateAndSettings) {
             client.send(HttpRequest::getImage(Json::parse(outcome.body)["webicon"]),
                         [&](const HttpOutcome& o) { icon = o; });
         });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!icon && std::chrono::steady_clock::now() < deadline) {
         client.deliverCompleted();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
