@@ -9,9 +9,14 @@ run_suite() {
   local build_dir=$1
   shift
   echo "== $build_dir: configure, build, test"
+  local started=$SECONDS
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
     cmake --build "$build_dir" &&
+    echo "== $build_dir: built in $((SECONDS - started)) s" &&
     ctest --test-dir "$build_dir" --no-tests=error --output-on-failure -j2
+  local status=$?
+  echo "== $build_dir: $((SECONDS - started)) s in all"
+  return $status
 }
 
 status=0
@@ -19,5 +24,6 @@ run_suite build -DQB_SANITIZE=OFF -DQB_BENCH=ON || status=1
 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   run_suite build-asan -DQB_SANITIZE=ON -DQB_BENCH=OFF || status=1
 
+echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s"
 [ $status -eq 0 ] && echo "test.sh: all suites passed" || echo "test.sh: FAILED"
 exit $status
