@@ -6,5 +6,6 @@
 
 class ChoiceLevel : public LevelScript {
   public:
+    using LevelScript::LevelScript;
     virtual void CheckTaskCompletion(bool isreal) = 0;
 };

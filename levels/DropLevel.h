@@ -5,6 +5,7 @@
 
 class DropLevel : public LevelScript {
   public:
+    using LevelScript::LevelScript;
     // The mover's world position at the release, before it flies back.
     virtual void CheckTaskCompletion(qb::Vec3 pos) = 0;
 };

@@ -6,13 +6,10 @@ QB_REGISTER_COMPONENT(Level1);
 void Level1::describe(qb::FieldList<Level1>& f) {
     f("bg", &Level1::bg)("boyprogress", &Level1::boyprogress)("erasablesprite",
                                                               &Level1::erasablesprite);
-    f("isTaskFinish", &Level1::isTaskFinish)("HintString", &Level1::HintString);
-    f("progress", &Level1::progress);
+    f("isTaskFinish", &Level1::isTaskFinish)("progress", &Level1::progress);
 }
 
-void Level1::initData() {
-    addHintListener();
-    fitLevelCamera();
+void Level1::firstFrame() {
     if (erasablesprite) giveCamera(erasablesprite->getComponent<qb::EraseSurface>());
 }
 

@@ -6,6 +6,8 @@
 
 class Level1 : public LevelScript {
   public:
+    Level1() : LevelScript("level1_erase", Wiring::Older) {}
+
     qb::EraseSurface* boyprogress = nullptr;
     qb::GameObject* erasablesprite = nullptr;  // carries the erase surface and its manager
     bool isTaskFinish = false;
@@ -13,11 +15,9 @@ class Level1 : public LevelScript {
 
     static void describe(qb::FieldList<Level1>& f);
 
-    // The hint hook and the camera for the erase surface; no close hook, no hint-button
-    // placement.
-    void initData();
-
-    void start() override { initData(); }
+    // After the older wiring (no close hook, no hint-button placement): the camera for the erase
+    // surface.
+    void firstFrame() override;
     // Unlike the frame's erase pattern, the pause does not stop these.
     void onPointerDrag() override;
     void onPointerUp() override;

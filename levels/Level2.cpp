@@ -7,12 +7,7 @@ void Level2::describe(qb::FieldList<Level2>& f) {
     f("bg", &Level2::bg)("col", &Level2::col)("HeartParticle", &Level2::HeartParticle);
     f("heartsprite", &Level2::heartsprite)("levelcam", &Level2::levelcam);
     f("canMove", &Level2::canMove)("isTaskComplete", &Level2::isTaskComplete);
-    f("HintString", &Level2::HintString)("pos", &Level2::pos);
-}
-
-void Level2::start() {
-    addHintListener();
-    fitLevelCamera();
+    f("pos", &Level2::pos);
 }
 
 void Level2::onPointerUp() {

@@ -6,6 +6,8 @@
 
 class Level2 : public LevelScript {
   public:
+    Level2() : LevelScript("level2_drag", Wiring::Older) {}
+
     qb::GameObject* HeartParticle = nullptr;
     qb::SpriteRenderer* heartsprite = nullptr;  // the target, drawn through its mask until found
     qb::Vec3 pos{};
@@ -15,8 +17,6 @@ class Level2 : public LevelScript {
     // On release: a drop less than 2.0 from the heart finds it.
     void CheckTaskCompletion();
 
-    // The hint hook and the fitted camera; no close hook, no hint-button placement.
-    void start() override;
     // The drag-follow pattern, with the object (+3, +3) from the finger on the phone and no
     // regard for the pause.
     void update() override { dragFollowStep({3, 3, 0}); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneLoader.h"
 #include "platform/core/Tweens.h"
 #include "platform/render/EraseSurfaceManager.h"
 #include "platform/render/RectTransform.h"
@@ -29,6 +30,28 @@ float LevelScript::erasedPercent(const qb::EraseSurface* surface) {
     // nearbyint rounds in the current mode, which is to nearest with ties to even.
     return surface ? static_cast<float>(std::nearbyint(double(surface->erasedFraction()) * 100))
                    : 0.f;
+}
+
+void LevelScript::start() {
+    HintString = tableText(texts_ + ".hint");
+    if (wiring_ == Wiring::Initlevel) {
+        WinMsg = tableText(texts_ + ".win");
+        initlevel();
+    } else {
+        addHintListener();
+        fitLevelCamera();
+    }
+    firstFrame();
+}
+
+std::string LevelScript::tableText(const std::string& row) {
+    try {
+        if (const auto* cells = engine().loader().texts().row(row)) return cells->front();
+        engine().log().write("Level texts: the texts table has no row " + row);
+    } catch (const std::exception& e) {
+        engine().log().write(std::string("Level texts: ") + e.what());
+    }
+    return {};
 }
 
 void LevelScript::initlevel() {

@@ -1,9 +1,10 @@
-// LevelScript: the frame every level script follows: wiring, hint hooks, pointer patterns, reveal
-// and hand-off.
+// LevelScript: the frame every level script follows: texts, wiring, hint hooks, pointer patterns,
+// reveal and hand-off.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Camera.h"
 #include "platform/core/Collider2D.h"
@@ -16,17 +17,31 @@
 
 class LevelScript : public qb::Component {
   public:
+    // How much wiring a level's first frame takes.
+    enum class Wiring {
+        Initlevel,  // the initlevel wiring
+        Older,      // the older scripts: the hint hook on the hint button and the fitted camera
+    };
+    // `texts` names the level's rows of the texts table: "level03" reads level03.hint and
+    // level03.win. The older scripts never reach the win panel and have no win row.
+    explicit LevelScript(std::string texts, Wiring wiring = Wiring::Initlevel)
+        : texts_(std::move(texts)), wiring_(wiring) {}
+
     qb::SpriteRenderer* bg = nullptr;
     qb::Camera* levelcam = nullptr;
     bool canMove = false;
-    std::string HintString;
-    std::string WinMsg;
+    std::string HintString;  // from the texts table on the first frame
+    std::string WinMsg;      // likewise
     float winpopupinterval = 1;
     qb::Transform* hintbuttonpos = nullptr;
     qb::SpriteClipEffect* fxcorrect = nullptr;
     qb::GameObject* HintsContainer = nullptr;
     qb::Collider2D* col = nullptr;  // the level's own collider, disabled when solved
     bool isTaskComplete = false;
+
+    // The first frame: the level's texts, its wiring, then its own firstFrame() steps. Final, so
+    // that no level can leave the wiring out.
+    void start() final;
 
     // initlevel wiring: hint hooks on the level screen's buttons, the level camera fitted to
     // the background, the hint button over its anchor.
@@ -55,12 +70,11 @@ class LevelScript : public qb::Component {
         qb::Vec3 lastpos{};  // where it ended
     };
 
+    // The texts are not among them: they come from the texts table alone.
     template <class T>
     static void describeFrame(qb::FieldList<T>& f) {
-        f("bg", &T::bg)("levelcam", &T::levelcam)("canMove", &T::canMove)("HintString",
-                                                                          &T::HintString);
-        f("WinMsg", &T::WinMsg)("winpopupinterval", &T::winpopupinterval)("hintbuttonpos",
-                                                                          &T::hintbuttonpos);
+        f("bg", &T::bg)("levelcam", &T::levelcam)("canMove", &T::canMove);
+        f("winpopupinterval", &T::winpopupinterval)("hintbuttonpos", &T::hintbuttonpos);
         f("fxcorrect", &T::fxcorrect)("HintsContainer", &T::HintsContainer)("col", &T::col);
         f("isTaskComplete", &T::isTaskComplete);
     }
@@ -71,9 +85,9 @@ class LevelScript : public qb::Component {
         f("curpos", &T::stroke, &Stroke::curpos)("lastpos", &T::stroke, &Stroke::lastpos);
     }
 
-    void addHintListener();  // OnclickHint on the level screen's hint button
-    void fitLevelCamera();   // levelcam := the level camera, fitted to bg
-    void placeHintButton();
+    // A level's own first-frame steps, after the wiring (level 3: its erase surface's camera).
+    virtual void firstFrame() {}
+
     std::optional<qb::Vec3> pointerWorldPoint(float z) const;
     // Solved: the flag set once and the level's collider off.
     void markSolved();
@@ -113,4 +127,15 @@ class LevelScript : public qb::Component {
     void completionPrologue();
     void hideHintButton();
     void handOffToWinPanel();
+
+  private:
+    void addHintListener();  // OnclickHint on the level screen's hint button
+    void fitLevelCamera();   // levelcam := the level camera, fitted to bg
+    void placeHintButton();
+    // A row's English cell, which the level screen's texts replace with the stored language's;
+    // empty, with a log line, when the row is missing.
+    std::string tableText(const std::string& row);
+
+    std::string texts_;
+    Wiring wiring_;
 };

@@ -5,5 +5,6 @@
 
 class PressLevel : public LevelScript {
   public:
+    using LevelScript::LevelScript;
     virtual void CheckTaskCompletion() = 0;
 };

@@ -5,6 +5,7 @@
 
 class PullLevel : public LevelScript {
   public:
+    using LevelScript::LevelScript;
     // The mover's and its parent's world positions at the release, before it flies back.
     virtual void CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) = 0;
 };

@@ -8,6 +8,8 @@
 
 class PuzzleLevel1 : public LevelScript {
   public:
+    PuzzleLevel1() : LevelScript("level01") {}
+
     qb::SpriteRenderer* secretloversprite = nullptr;
     qb::SpriteRenderer* wallsprite = nullptr;
     qb::SpriteDissolveEffect* fx = nullptr;
@@ -21,7 +23,6 @@ class PuzzleLevel1 : public LevelScript {
     void CheckTaskCompletion();
     void OnTaskComplete();
 
-    void start() override { initlevel(); }
     void update() override { dragFollowStep(); }
     void onPointerDown() override { dragPress(); }
     void onPointerUp() override;

@@ -7,6 +7,8 @@
 
 class PuzzleLevel2 : public LevelScript {
   public:
+    PuzzleLevel2() : LevelScript("level02") {}
+
     qb::SpriteRenderer* fadealert = nullptr;  // red overlay of the wrong-answer flash
     qb::SpriteRenderer* Tempbar = nullptr;    // faded in when solved
     qb::Transform* Targetpoint = nullptr;
@@ -20,7 +22,6 @@ class PuzzleLevel2 : public LevelScript {
     void CheckTaskCompletion();
     qb::Sequence OnTaskComplete();
 
-    void start() override { initlevel(); }
     void update() override { strokeFollowStep(stroke); }
     void onPointerDown() override { strokePress(stroke); }
     void onPointerDrag() override { strokeDrag(stroke); }

@@ -11,11 +11,6 @@ void PuzzleLevel3::describe(qb::FieldList<PuzzleLevel3>& f) {
     f("OldmanSkeleton", &PuzzleLevel3::OldmanSkeleton)("progress", &PuzzleLevel3::progress);
 }
 
-void PuzzleLevel3::start() {
-    initlevel();
-    giveCamera(bridgeprogress);
-}
-
 void PuzzleLevel3::CheckTaskCompletion() {
     if (eraseRelease(bridgeprogress, progress, 50))
         startSequence(OnTaskComplete(), "OnTaskComplete");

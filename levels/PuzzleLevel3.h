@@ -6,6 +6,8 @@
 
 class PuzzleLevel3 : public LevelScript {
   public:
+    PuzzleLevel3() : LevelScript("level03") {}
+
     qb::EraseSurface* bridgeprogress = nullptr;  // its object carries the surface's manager too
     qb::SkeletonAnimation* GirlSkeleton = nullptr;
     qb::SkeletonAnimation* OldmanSkeleton = nullptr;  // its object has a RigidBody2D, off
@@ -17,7 +19,7 @@ class PuzzleLevel3 : public LevelScript {
     void CheckTaskCompletion();
     qb::Sequence OnTaskComplete();
 
-    void start() override;
+    void firstFrame() override { giveCamera(bridgeprogress); }
     void onPointerDrag() override { eraseDrag(bridgeprogress, progress); }
     void onPointerUp() override { CheckTaskCompletion(); }
 };

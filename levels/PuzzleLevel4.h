@@ -7,6 +7,8 @@
 
 class PuzzleLevel4 : public PullLevel {
   public:
+    PuzzleLevel4() : PullLevel("level04") {}
+
     qb::GameObject* mask1container = nullptr;
     qb::GameObject* mask2container = nullptr;
     qb::SpriteDissolveEffect* fx_mask2 = nullptr;
@@ -21,6 +23,4 @@ class PuzzleLevel4 : public PullLevel {
     // solved flag; the sequence hides the masks at once.
     void CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) override;
     qb::Sequence OnTaskComplete();
-
-    void start() override { initlevel(); }
 };

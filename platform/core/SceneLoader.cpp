@@ -48,6 +48,11 @@ long patternNumber(const std::string& key, std::string_view prefix, std::string_
 
 }  // namespace
 
+const TextTable& SceneLoader::texts() {
+    LoadContext ctx(engine_, kTextTableFile);
+    return texts(ctx);
+}
+
 const TextTable& SceneLoader::texts(LoadContext& ctx) {
     if (texts_) return *texts_;
     try {

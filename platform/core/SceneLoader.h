@@ -33,6 +33,9 @@ class SceneLoader {
     // Each throws SceneLoadError naming the file and the JSON path; nothing is left half-built.
     std::vector<GameObject*> buildScene(const std::string& file);
     GameObject& buildTemplate(const std::string& file, Transform* parent);
+    // The text table, read at its first use (by a file or by this); throws SceneLoadError when it
+    // cannot be read.
+    const TextTable& texts();
 
   private:
     const nlohmann::json& document(const std::string& file);

@@ -1,30 +1,22 @@
 // Level 1 tests: the walkthrough replayed by the game itself, and the solved state in detail.
+#include "LevelFixture.h"
 #include "Walkthrough.h"
 #include "levels/PuzzleLevel1.h"
-#include "shell/GameFixture.h"
-#include "shell/GameManager.h"
 
 TEST(Level1Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwo) {
-    ASSERT_EQ(replayWalkthrough("level1_walkthrough", 1), 0);
-    const nlohmann::json win = readDump("level1_win.json");
+    nlohmann::json win = walkThroughLevel(1);
     ASSERT_TRUE(win.is_object());
     EXPECT_EQ(win["scene"], 1);
-    EXPECT_TRUE(win["objects"]["Canvas/WinsubPanel"]["activeInHierarchy"].get<bool>());
     EXPECT_NEAR(win["objects"]["Canvas/WinsubPanel/BtnNext"]["localScale"][0].get<double>(), 1,
                 1e-3);
     EXPECT_EQ(dumpedField(win, "LevelContainer/Level1/MagnifierHome/Magnifier", "PuzzleLevel1",
                           "isTaskComplete"),
               true);
-    EXPECT_EQ(readDump("level1_next.json")["settings"]["Current Levels"], 2);
 }
 
-class Level1Test : public GameFixture {};
+using Level1Test = LevelTest<PuzzleLevel1, 1>;
 
 TEST_F(Level1Test, SolvingLiftsTheMasksDissolvesTheMagnifierAndTheCharactersReact) {
-    boot();
-    auto* level =
-        find("LevelContainer/Level1/MagnifierHome/Magnifier")->getComponent<PuzzleLevel1>();
-    ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->secretloversprite->maskInteraction, qb::MaskInteraction::VisibleInsideMask);
     EXPECT_NEAR(level->fxcorrect->rightClip, 1, 1e-6) << "the mark starts clipped away";
     press({-2.6f, -8.9f, 0});

@@ -1,27 +1,19 @@
 // Level 2 tests: the walkthrough, strokes that solve and strokes that flash red, the pause, and
 // the statue coming to life.
+#include "LevelFixture.h"
 #include "Walkthrough.h"
 #include "levels/PuzzleLevel2.h"
-#include "shell/GameFixture.h"
-#include "shell/GameManager.h"
 
 TEST(Level2Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelThree) {
-    ASSERT_EQ(replayWalkthrough("level2_walkthrough", 2), 0);
-    const nlohmann::json win = readDump("level2_win.json");
-    ASSERT_TRUE(win.is_object());
-    EXPECT_TRUE(win["objects"]["Canvas/WinsubPanel"]["activeInHierarchy"].get<bool>());
+    const nlohmann::json win = walkThroughLevel(2);
     EXPECT_EQ(dumpedField(win, "LevelContainer/Level2/DrawArea", "PuzzleLevel2", "isTaskComplete"),
               true);
-    EXPECT_EQ(readDump("level2_next.json")["settings"]["Current Levels"], 3);
 }
 
-class Level2Test : public GameFixture {
+class Level2Test : public LevelTest<PuzzleLevel2, 2> {
   protected:
     void SetUp() override {
-        prefs.setInt("Current Levels", 2);
-        boot();
-        level = find("LevelContainer/Level2/DrawArea")->getComponent<PuzzleLevel2>();
-        ASSERT_NE(level, nullptr);
+        ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
         target = level->Targetpoint->position();
     }
     // A stroke in small steps from one point to another, both relative to the target.
@@ -33,7 +25,6 @@ class Level2Test : public GameFixture {
     }
     float alertAlpha() const { return level->fadealert->color().a; }
 
-    PuzzleLevel2* level = nullptr;
     qb::Vec3 target;
 };
 

@@ -1,28 +1,18 @@
 // Level 4 tests: the walkthrough, how far the real mask must be pulled, the decoy, and the
 // crown's move with the win panel timed from the release.
+#include "LevelFixture.h"
 #include "Walkthrough.h"
 #include "levels/PuzzleLevel4.h"
 #include "platform/anim/ClipAnimation.h"
-#include "shell/GameFixture.h"
-#include "shell/GameManager.h"
 
 TEST(Level4Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelFive) {
-    ASSERT_EQ(replayWalkthrough("level4_walkthrough", 4), 0);
-    const nlohmann::json win = readDump("level4_win.json");
-    ASSERT_TRUE(win.is_object());
-    EXPECT_TRUE(win["objects"]["Canvas/WinsubPanel"]["activeInHierarchy"].get<bool>());
-    EXPECT_TRUE(win["objects"].contains("LevelContainer/Level4/CrownPlace/Crown"));
-    EXPECT_EQ(readDump("level4_next.json")["settings"]["Current Levels"], 5);
+    const nlohmann::json win = walkThroughLevel(4);
+    EXPECT_TRUE(win.contains("objects") &&
+                win["objects"].contains("LevelContainer/Level4/CrownPlace/Crown"));
 }
 
-class Level4Test : public GameFixture {
+class Level4Test : public LevelTest<PuzzleLevel4, 4> {
   protected:
-    void SetUp() override {
-        prefs.setInt("Current Levels", 4);
-        boot();
-        level = find("LevelContainer/Level4/Contest")->getComponent<PuzzleLevel4>();
-        ASSERT_NE(level, nullptr);
-    }
     static constexpr const char* kRealMask = "LevelContainer/Level4/Mask1/Mask1Home/FaceMask";
     static constexpr const char* kDecoy = "LevelContainer/Level4/Mask2/Mask2Home/EyeMask";
     // Press the mask where it rests, pull it by `by` and let go; then let it fly home.
@@ -35,8 +25,6 @@ class Level4Test : public GameFixture {
         release();
     }
     bool solved() const { return !shown("LevelContainer/Level4/Mask1"); }
-
-    PuzzleLevel4* level = nullptr;
 };
 
 TEST_F(Level4Test, TheRealMaskSolvesOnlyWhenPulledMoreThanOneUnit) {

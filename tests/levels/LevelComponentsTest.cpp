@@ -1,21 +1,17 @@
 // Level component tests: movers (real, decoy, pulled, silent), the magnifier and the selectable
 // objects, on a fixture template over the real level screen.
-#include "levels/ChoiceLevel.h"
-#include "levels/DropLevel.h"
-#include "levels/Level10objectmove.h"
-#include "levels/Level22Selectobj.h"
-#include "levels/Level4MaskInteract.h"
+#include "levels/LevelComponents.h"
 #include "levels/Magnifire.h"
-#include "levels/PressLevel.h"
-#include "levels/PullLevel.h"
 #include "shell/GameFixture.h"
 #include "shell/GameManager.h"
 
 namespace {
 
-// Level scripts that only record what their components tell them.
+// Level scripts that only record what their components tell them. The texts table has no rows
+// for them.
 class RecordingDropLevel : public DropLevel {
   public:
+    RecordingDropLevel() : DropLevel("recording") {}
     std::vector<qb::Vec3> reports;
     static void describe(qb::FieldList<RecordingDropLevel>&) {}
     void CheckTaskCompletion(qb::Vec3 pos) override { reports.push_back(pos); }
@@ -24,6 +20,7 @@ QB_REGISTER_COMPONENT(RecordingDropLevel);
 
 class RecordingPullLevel : public PullLevel {
   public:
+    RecordingPullLevel() : PullLevel("recording") {}
     std::vector<std::pair<qb::Vec3, qb::Vec3>> reports;
     static void describe(qb::FieldList<RecordingPullLevel>&) {}
     void CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) override {
@@ -34,6 +31,7 @@ QB_REGISTER_COMPONENT(RecordingPullLevel);
 
 class RecordingChoiceLevel : public ChoiceLevel {
   public:
+    RecordingChoiceLevel() : ChoiceLevel("recording") {}
     std::vector<bool> reports;
     static void describe(qb::FieldList<RecordingChoiceLevel>&) {}
     void CheckTaskCompletion(bool isreal) override { reports.push_back(isreal); }
@@ -42,6 +40,7 @@ QB_REGISTER_COMPONENT(RecordingChoiceLevel);
 
 class RecordingPressLevel : public PressLevel {
   public:
+    RecordingPressLevel() : PressLevel("recording") {}
     int presses = 0;
     static void describe(qb::FieldList<RecordingPressLevel>&) {}
     void CheckTaskCompletion() override { ++presses; }
@@ -61,15 +60,13 @@ class LevelComponentsTest : public GameFixture {
         boot();
         engine->instantiate(std::string(QB_SOURCE_DIR) + "/tests/levels/data/components.json",
                             GameManager::manager->LevelContainer);
-        qb::Camera* cam = engine->mainCamera();
         drops = receiver<RecordingDropLevel>("DropReceiver");
         pulls = receiver<RecordingPullLevel>("PullReceiver");
         choices = receiver<RecordingChoiceLevel>("ChoiceReceiver");
         pressLevel = receiver<RecordingPressLevel>("PressReceiver");
-        for (LevelScript* s :
-             std::initializer_list<LevelScript*>{drops, pulls, choices, pressLevel})
-            s->levelcam = cam;
-        object("LensHome/Lens")->getComponent<Magnifire>()->levelcam = cam;
+        // The receivers take the level camera on their first frame; the lens gets it here, as a
+        // level template would give it.
+        object("LensHome/Lens")->getComponent<Magnifire>()->levelcam = engine->mainCamera();
         frame();
     }
     template <class T>

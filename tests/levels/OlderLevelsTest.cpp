@@ -1,27 +1,31 @@
 // Tests of the older Level1 (rub the wall away) and Level2 (find the heart) scripts, each in its
 // own template in place of the level being played.
+#include "LevelFixture.h"
 #include "levels/Level1.h"
 #include "levels/Level2.h"
-#include "shell/GameFixture.h"
-#include "shell/GameManager.h"
+#include "platform/core/SceneLoader.h"
 
-class OlderLevelsTest : public GameFixture {
+class OlderLevelsTest : public LevelFixture {
   protected:
     // Boots level 1, then swaps its template for the older one.
-    qb::GameObject& load(const std::string& file) {
-        boot();
+    void load(const std::string& file) {
+        ASSERT_NE(bootLevel(1), nullptr);
         engine->destroy(*find("LevelContainer/Level1"));
         frame();
-        qb::GameObject& level = engine->instantiate(file, &find("LevelContainer")->transform());
+        engine->instantiate(file, &find("LevelContainer")->transform());
         frame();
-        return level;
+    }
+    std::string hint(const std::string& row) const {
+        const auto* cells = engine->loader().texts().row(row);
+        return cells ? cells->front() : "(no row " + row + ")";
     }
 };
 
 TEST_F(OlderLevelsTest, Level1FinishesWhenMoreThanHalfTheWallIsRubbedEvenInAPause) {
-    load("templates/level1_erase.json");
+    ASSERT_NO_FATAL_FAILURE(load("templates/level1_erase.json"));
     auto* level = find("LevelContainer/Level1Erase/EraseArea")->getComponent<Level1>();
     ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->HintString, hint("level1_erase.hint")) << "the row named after the template";
     ASSERT_EQ(level->boyprogress->camera, engine->mainCamera()) << "the level camera, given";
     GameManager::manager->isPaused = true;  // the older script does not look at the pause
     const qb::Vec3 wall = level->erasablesprite->transform().position();
@@ -38,9 +42,10 @@ TEST_F(OlderLevelsTest, Level1FinishesWhenMoreThanHalfTheWallIsRubbedEvenInAPaus
 }
 
 TEST_F(OlderLevelsTest, Level2FindsTheHeartWithinTwoUnitsAndSitsAboveTheFingerOnThePhone) {
-    load("templates/level2_drag.json");
+    ASSERT_NO_FATAL_FAILURE(load("templates/level2_drag.json"));
     auto* level = find("LevelContainer/Level2Drag/MagnifierHome/Magnifier")->getComponent<Level2>();
     ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->HintString, hint("level2_drag.hint"));
     const qb::Vec3 heart = level->heartsprite->transform().position();
     const qb::Vec3 home = level->transform().position();
     press(home);

@@ -1,0 +1,57 @@
+// LevelFixture: the real game booted at one level template, with that template's script at hand;
+// and the list of level templates with their rows of the texts table.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "levels/LevelScript.h"
+#include "shell/GameFixture.h"
+#include "shell/StringConstant.h"
+
+// The template numbers that have a file under assets/templates/ (level01.json is 1).
+inline std::vector<int> levelTemplates() {
+    std::vector<int> out;
+    const std::regex name(R"(level(\d\d)\.json)");
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(QB_SOURCE_DIR) / "assets" / "templates")) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) out.push_back(std::stoi(m[1]));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The key of a level template's row: levelRow(3, "hint") is "level03.hint".
+inline std::string levelRow(int templateNumber, const std::string& text) {
+    return "level" + std::string(templateNumber < 10 ? "0" : "") + std::to_string(templateNumber) +
+           "." + text;
+}
+
+class LevelFixture : public GameFixture {
+  protected:
+    // Boots stored level n, which plays template n (the order list begins 1, 2, 3 ...), and
+    // returns the template's script of type Script; null, with the test failed, when it has none.
+    template <class Script = LevelScript>
+    Script* bootLevel(int n) {
+        prefs.setInt(StringConstant::CurrentLevel, n);
+        boot();
+        Script* found = nullptr;
+        engine->forEachComponent<Script>([&](Script& s) { found = found ? found : &s; });
+        if (!found) ADD_FAILURE() << "template " << n << " has no script of the expected type";
+        return found;
+    }
+};
+
+// The tests of level template N, played by Script.
+template <class Script, int N>
+class LevelTest : public LevelFixture {
+  protected:
+    void SetUp() override { ASSERT_NE(level = bootLevel<Script>(N), nullptr); }
+
+    Script* level = nullptr;
+};
