@@ -34,12 +34,16 @@ inline std::string levelRow(int templateNumber, const std::string& text) {
 
 class LevelFixture : public GameFixture {
   protected:
-    // Boots stored level n, which plays template n (the order list begins 1, 2, 3 ...), and
-    // returns the template's script of type Script; null, with the test failed, when it has none.
+    // Boots stored level n, which plays template n (the order list begins 1, 2, 3 ...), ready to
+    // play, and returns the template's script of type Script; null, with the test failed, when it
+    // has none.
     template <class Script = LevelScript>
     Script* bootLevel(int n) {
         prefs.setInt(StringConstant::CurrentLevel, n);
         boot();
+        // At the configured rating level the rate popup opens over the level; close it as a
+        // player would.
+        if (shown("Game/ShellCanvas/Ratepopup")) click("Game/ShellCanvas/Ratepopup/Card/BtnLater");
         Script* found = nullptr;
         engine->forEachComponent<Script>([&](Script& s) { found = found ? found : &s; });
         if (!found) ADD_FAILURE() << "template " << n << " has no script of the expected type";
