@@ -1,9 +1,6 @@
 // ClipAnimation: loading the clip, finding its targets and posing them each frame.
 #include "platform/anim/ClipAnimation.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/anim/AnimationFiles.h"
 #include "platform/core/Engine.h"
 
@@ -72,14 +69,7 @@ GameObject* ClipAnimation::target(const std::string& path) {
         const size_t slash = rest.find('/');
         const std::string_view segment = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-        const size_t hash = segment.find('#');
-        const bool wellFormed =
-            !segment.empty() &&
-            (hash == std::string_view::npos ||
-             (hash + 1 < segment.size() &&
-              std::all_of(segment.begin() + hash + 1, segment.end(),
-                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })));
-        object = wellFormed ? object->findChild(segment) : nullptr;
+        object = object->findChild(segment);
     }
     if (!object && reportedTargets_.insert(path).second)
         engine().log().write("Animation on '" + gameObject().path() + "': " + clipFile_ +

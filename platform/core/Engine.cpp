@@ -50,22 +50,8 @@ void Engine::setRoot(GameObject& object, bool isRoot) {
 }
 
 GameObject* Engine::find(std::string_view path) const {
-    for (GameObject* root : roots_) {
-        const std::string rootPath = root->path();
-        if (path == rootPath) return root;
-        if (path.size() <= rootPath.size() || path.substr(0, rootPath.size()) != rootPath ||
-            path[rootPath.size()] != '/')
-            continue;
-        GameObject* found = root;
-        std::string_view rest = path.substr(rootPath.size() + 1);
-        while (found && !rest.empty()) {
-            const size_t slash = rest.find('/');
-            found = found->findChild(rest.substr(0, slash));
-            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-        }
-        if (found) return found;
-    }
-    return nullptr;
+    const auto segments = readObjectPath(path);
+    return segments ? findByPath(roots_, *segments) : nullptr;
 }
 
 void Engine::destroy(GameObject& object) {

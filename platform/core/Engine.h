@@ -88,7 +88,8 @@ class Engine {
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     void destroy(GameObject& object);
     const std::vector<GameObject*>& roots() const { return roots_; }
-    GameObject* find(std::string_view path) const;  // by GameObject::path()
+    // By GameObject::path(); null for a malformed path (see readObjectPath) as for a missing one.
+    GameObject* find(std::string_view path) const;
     template <class T>
     void forEachComponent(auto&& fn) const {
         for (Component* c : components_)

@@ -54,15 +54,15 @@ std::string GameObject::path() const {
     return segment;
 }
 
-GameObject* GameObject::findChild(std::string_view segment) const {
-    std::string_view name = segment;
-    int index = 0;
-    if (auto hash = segment.find('#'); hash != std::string_view::npos) {
-        name = segment.substr(0, hash);
-        index = std::stoi(std::string(segment.substr(hash + 1)));
-    }
+GameObject* GameObject::findChild(std::string_view pathSegment) const {
+    const std::optional<PathSegment> segment = readPathSegment(pathSegment);
+    return segment ? findChild(*segment) : nullptr;
+}
+
+GameObject* GameObject::findChild(const PathSegment& segment) const {
+    int index = segment.index;
     for (Transform* child : transform_.children())
-        if (child->gameObject().name_ == name && index-- == 0) return &child->gameObject();
+        if (child->gameObject().name_ == segment.name && index-- == 0) return &child->gameObject();
     return nullptr;
 }
 

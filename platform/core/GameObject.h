@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ObjectPath.h"
 #include "platform/core/Transform.h"
 
 namespace qb {
@@ -54,7 +55,10 @@ class GameObject {
     bool keptOnLoad() const;
     bool destroyed() const { return destroyed_; }
 
+    // The child a path segment names ("Star#1"); null when the segment is malformed (see
+    // readPathSegment) or names no child.
     GameObject* findChild(std::string_view pathSegment) const;
+    GameObject* findChild(const PathSegment& segment) const;
 
   private:
     friend class Engine;

@@ -8,6 +8,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ObjectPath.h"
 
 namespace qb {
 
@@ -15,17 +16,6 @@ namespace {
 
 const std::set<std::string, std::less<>> kObjectKeys = {
     "name", "active", "keep", "position", "rotation", "scale", "components", "children"};
-
-std::vector<std::string_view> splitPath(std::string_view path) {
-    std::vector<std::string_view> out;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        out.push_back(path.substr(0, slash));
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return out;
-}
 
 constexpr const char* kTextTableFile = "texts/texts.tsv";
 
@@ -216,20 +206,9 @@ void SceneLoader::buildComponent(GameObject& object, const nlohmann::json& j, Lo
 
 void SceneLoader::resolveReferences(LoadContext& ctx, const std::vector<GameObject*>& tops) {
     for (auto& ref : ctx.references()) {
-        const auto segments = splitPath(ref.path);
-        GameObject* found = nullptr;
-        if (!segments.empty()) {
-            std::string_view first = segments.front();
-            int index = 0;
-            if (auto hash = first.find('#'); hash != std::string_view::npos) {
-                index = std::atoi(std::string(first.substr(hash + 1)).c_str());
-                first = first.substr(0, hash);
-            }
-            for (GameObject* top : tops)
-                if (top->name() == first && index-- == 0) found = top;
-            for (size_t i = 1; found && i < segments.size(); ++i)
-                found = found->findChild(segments[i]);
-        }
+        const auto segments = readObjectPath(ref.path);
+        if (!segments) ctx.failAt(ref.pointer, "malformed object path '" + ref.path + "'");
+        GameObject* found = findByPath(tops, *segments);
         if (!found) ctx.failAt(ref.pointer, "no object at path '" + ref.path + "'");
         ref.assign(*found);
     }

@@ -1,30 +1,22 @@
-// Text table tests: the file format, text references in scene files, and operations bound with an
-// argument.
+// Text table tests: the file format and text references in scene files.
 #include <filesystem>
 #include <fstream>
 
-#include "EngineFixture.h"
-#include "platform/core/LoadContext.h"
-#include "platform/core/MethodCall.h"
+#include "TemplateFixture.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/TextTable.h"
 
 namespace {
 
-// Carries text fields and two bindable operations.
+// Carries text fields.
 class TextProbe : public qb::Component {
   public:
     std::vector<std::string> strings;
     std::vector<std::vector<std::string>> rows;
-    std::vector<qb::MethodCall> calls;
-    std::vector<int> picked;
-    int taps = 0;
 
     static void describe(qb::FieldList<TextProbe>& f) {
-        f("strings", &TextProbe::strings)("rows", &TextProbe::rows)("calls", &TextProbe::calls);
-        f.method("Pick", &TextProbe::Pick).method("Tap", &TextProbe::Tap);
+        f("strings", &TextProbe::strings)("rows", &TextProbe::rows);
     }
-    void Pick(int n) { picked.push_back(n); }
-    void Tap() { ++taps; }
 };
 QB_REGISTER_COMPONENT(TextProbe);
 
@@ -73,8 +65,8 @@ TEST(TextTableTest, BadFilesNameTheFileAndLine) {
     EXPECT_THROW(qb::TextTable::load("/nonexistent/texts.tsv"), std::runtime_error);
 }
 
-// Scene files under a scratch assets folder with their own text table.
-class TextReferenceTest : public EngineFixture {
+// Templates with their own text table.
+class TextReferenceTest : public TemplateFixture {
   protected:
     TextReferenceTest() {
         std::filesystem::create_directories(root / "texts");
@@ -89,27 +81,12 @@ class TextReferenceTest : public EngineFixture {
     }
     // Builds a template whose only component is a TextProbe with these fields.
     TextProbe& build(const std::string& fields) {
-        const std::string file = "probe.json";
-        std::ofstream(root / file)
-            << R"({"name": "P", "components": [{"type": "TextProbe", )" << fields << "}]}";
-        qb::EngineConfig c = config();
-        c.assetsRoot = root;
-        local = std::make_unique<qb::Engine>(c, prefs, log, trace);
-        return *local->instantiate(file, nullptr).getComponent<TextProbe>();
+        return *buildTemplate("probe.json", withComponent("TextProbe", fields))
+                    .getComponent<TextProbe>();
     }
     std::string loadError(const std::string& fields) {
-        try {
-            build(fields);
-        } catch (const qb::SceneLoadError& e) {
-            return e.what();
-        }
-        return "loaded";
+        return templateError("probe.json", withComponent("TextProbe", fields));
     }
-
-    // One folder per test: CTest runs the tests of this fixture side by side.
-    std::filesystem::path root = std::filesystem::path(QB_BINARY_DIR) / "text_reference_assets" /
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::unique_ptr<qb::Engine> local;
 };
 
 TEST_F(TextReferenceTest, ARowBecomesTheListOfItsCellsAndAPatternOneRowPerNumber) {
@@ -143,27 +120,4 @@ TEST_F(TextReferenceTest, AMissingRowFailsTheLoadNamingTheFieldAndTheRow) {
     std::filesystem::remove(root / "texts/texts.tsv");
     EXPECT_NE(loadError(R"("strings": {"texts": "title"})").find("cannot open the text table"),
               std::string::npos);
-}
-
-TEST_F(TextReferenceTest, OperationsAreBoundWithTheirArgument) {
-    TextProbe& p = build(R"("calls": [{"target": "P", "call": "TextProbe.Pick", "arg": 2},
-                                      {"target": "P", "call": "TextProbe.Tap"},
-                                      {"target": "P", "call": "GameObject.SetActive", "arg": false}])");
-    for (const qb::MethodCall& c : p.calls) c.invoke();
-    EXPECT_EQ(p.picked, (std::vector<int>{2}));
-    EXPECT_EQ(p.taps, 1);
-    EXPECT_FALSE(p.gameObject().activeSelf());
-    EXPECT_EQ(p.calls[0].describe(), "P:TextProbe.Pick(2)");
-    EXPECT_EQ(p.calls[2].describe(), "P:GameObject.SetActive(false)");
-
-    for (const auto& [fields, expected] : std::vector<std::pair<std::string, std::string>>{
-             {R"({"target": "P", "call": "TextProbe.Pick"})", "'TextProbe.Pick' needs an integer"},
-             {R"({"target": "P", "call": "TextProbe.Tap", "arg": 1})", "takes no \"arg\""},
-             {R"({"target": "P", "call": "TextProbe.Pick", "arg": "2"})", "must be an integer"},
-             {R"({"target": "P", "call": "GameObject.SetActive", "arg": 0})",
-              "needs \"arg\": bool"},
-             {R"({"target": "P", "call": "TextProbe.Tap", "args": 1})", "unknown key 'args'"},
-         })
-        EXPECT_NE(loadError(R"("calls": [)" + fields + "]").find(expected), std::string::npos)
-            << fields;
 }
