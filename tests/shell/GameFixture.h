@@ -31,13 +31,14 @@ class GameFixture : public ::testing::Test {
   protected:
     static constexpr double kDt = 1.0 / 60.0;
 
-    // Builds the engine for a screen size; call once per test before boot().
-    void make(qb::Vec2 screen = {1080, 1920}) {
+    // Builds the engine for a screen size, on the game's assets or another assets folder; call
+    // once per test before boot().
+    void make(qb::Vec2 screen = {1080, 1920}, const std::string& assetsRoot = "") {
         // A game in a fresh process starts with the level screen's static flag clear.
         GameManager::TxtClearBool = false;
         log.setQuiet(true);
         trace.setRecording(true);
-        game = std::make_unique<qb::HeadlessGame>(prefs, log, trace, screen);
+        game = std::make_unique<qb::HeadlessGame>(prefs, log, trace, screen, assetsRoot);
         haptics = std::make_unique<RecordingHaptics>(trace);
         game->setHaptics(haptics.get());
         engine = &game->engine();

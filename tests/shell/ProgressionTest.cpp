@@ -1,11 +1,20 @@
 // Progression tests: stored level to template, the order-list extension, levels past the list.
-#include <filesystem>
-
 #include "GameFixture.h"
 #include "shell/GameManager.h"
 #include "shell/PuzzleManager.h"
 
-class ProgressionTest : public GameFixture {};
+class ProgressionTest : public GameFixture {
+  protected:
+    // A game of its own under tests/shell/data/progression: the progression's parts of the boot
+    // and main scenes, the order list 1, 2, 3, and files for templates 1 and 3 only (template 2
+    // never has one).
+    void bootSmallGame(int storedLevel) {
+        destroyGame();
+        make({1080, 1920}, std::string(QB_SOURCE_DIR) + "/tests/shell/data/progression");
+        prefs.setInt("Current Levels", storedLevel);
+        boot();
+    }
+};
 
 TEST_F(ProgressionTest, StoredLevelIsReadAfreshAndWrittenAtOnce) {
     boot();
@@ -54,30 +63,57 @@ TEST_F(ProgressionTest, SceneOrderListIsThirtyLevelsThenTheSeededExtension) {
 }
 
 TEST_F(ProgressionTest, LevelsPastTheListOrWithoutATemplateStillPlay) {
-    // The first stored level whose template has no file yet (templates are added level by level).
-    int missing = 0;
-    for (int t = 1; t <= 30 && !missing; ++t)
-        if (!std::filesystem::exists(std::string(QB_SOURCE_DIR) + "/assets/templates/level" +
-                                     (t < 10 ? "0" : "") + std::to_string(t) + ".json"))
-            missing = t;
-    make();
-    if (missing) prefs.setInt("Current Levels", missing);  // lv starts 1, 2, ..., 30
-    boot();
-    if (missing) {
-        const int t = PuzzleManager::manager->templateFor(missing);
-        EXPECT_NE(t, missing);
-        EXPECT_EQ(PuzzleManager::manager->levelindex, t - 1);
-        EXPECT_EQ(GameManager::manager->Txtlevel->text(), "Level " + std::to_string(missing));
-        EXPECT_EQ(GameManager::manager->LevelContainer->children().size(), 1u)
-            << "a level is on screen";
-        EXPECT_TRUE(log.contains("Stored level " + std::to_string(missing) + " plays template"));
+    struct Boot {
+        int stored, played;
+        const char* logged;  // null when the planned template plays
+    };
+    for (const Boot& b : {
+             Boot{1, 1, nullptr},
+             Boot{2, 3, "Stored level 2 plays template 3 (template 2 has no file)"},
+             Boot{4, 1, "Stored level 4 plays template 1 (past the end of the order list)"},
+         }) {
+        SCOPED_TRACE("stored level " + std::to_string(b.stored));
+        bootSmallGame(b.stored);
+        EXPECT_EQ(PuzzleManager::manager->levelindex, b.played - 1);
+        EXPECT_EQ(GameManager::manager->Txtlevel->text(), "Level " + std::to_string(b.stored));
+        const auto& shown = GameManager::manager->LevelContainer->children();
+        ASSERT_EQ(shown.size(), 1u) << "a level is on screen";
+        EXPECT_EQ(shown[0]->gameObject().name(), "Level" + std::to_string(b.played));
+        if (b.logged)
+            EXPECT_TRUE(log.contains(b.logged));
+        else
+            EXPECT_FALSE(log.contains("Stored level " + std::to_string(b.stored) + " plays"));
     }
 
+    // The first thirty entries of `head` (filled up with template 1), then the extension.
+    auto list = [](std::vector<int> head, const std::vector<int>& extension) {
+        head.resize(30, 1);
+        head.insert(head.end(), extension.begin(), extension.end());
+        return head;
+    };
+    struct Case {
+        std::vector<int> lv;
+        int stored, played;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, 1, 1, "a template with its file plays"},
+        {{1, 2, 3}, 2, 3, "one without a file: the next one that has"},
+        {{1, 2, 3}, 0, 1, "a stored level below one counts as the first"},
+        {{1, 2, 3}, 4, 1, "past a list of under thirty the whole list repeats"},
+        {{3, 2}, 2, 3, "skipping forward wraps around the end of the list"},
+        {list({}, {3, 1}), 31, 3, "past the first thirty the extension plays"},
+        {list({}, {3, 1}), 33, 3, "and repeats without the first thirty"},
+        {list({}, {3, 1}), 2000000001, 3, "however high the stored level"},
+        {list({}, {3, 2}), 32, 3, "in the extension, the next one with a file"},
+        {list({2, 3}, {2, 2}), 31, 3, "none ahead has a file: the list's first that has"},
+        {{2, 2}, 1, 2, "no template has a file: the planned one"},
+        {{}, 5, 1, "an empty list plays the first template"},
+    };
     PuzzleManager& pm = *PuzzleManager::manager;
-    const int size = static_cast<int>(pm.lv.size());
-    for (int stored : {size, size + 1, size * 3 + 7, 2000000000}) {
-        const int played = pm.templateFor(stored);
-        EXPECT_GE(played, 1) << stored;
-        EXPECT_LE(played, 30) << stored;
+    for (const Case& c : cases) {
+        pm.lv = c.lv;
+        EXPECT_EQ(pm.templateFor(c.stored), c.played)
+            << c.why << " (stored level " << c.stored << ")";
     }
 }
