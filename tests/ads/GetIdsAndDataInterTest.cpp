@@ -13,7 +13,7 @@ using Json = nlohmann::json;
 constexpr const char* kIdsPath = "/pivlo/game.php";
 constexpr const char* kGamesPath = "/yarvel/Appmanageapi/api_inter.php";
 
-class SecondaryLoadersTest : public ConfigFixture {
+class GetIdsAndDataInterTest : public ConfigFixture {
   protected:
     void bootWithSecondServer() {
         bootGame(immediate(), [&](qb::BuildSettings& s) {
@@ -26,7 +26,7 @@ class SecondaryLoadersTest : public ConfigFixture {
     bool bothAnswered() { return events("http_outcome").size() == 2; }
 };
 
-TEST_F(SecondaryLoadersTest, RecordsOfTheSecondServerAreKept) {
+TEST_F(GetIdsAndDataInterTest, RecordsOfTheSecondServerAreKept) {
     bootWithSecondServer();
     ASSERT_TRUE(pumpUntil([&] { return bothAnswered(); }));
     frame();
@@ -52,7 +52,7 @@ TEST_F(SecondaryLoadersTest, RecordsOfTheSecondServerAreKept) {
     EXPECT_TRUE(posted);
 }
 
-TEST_F(SecondaryLoadersTest, FailuresAndUnusableBodiesLeaveTheRecordsEmpty) {
+TEST_F(GetIdsAndDataInterTest, FailuresAndUnusableBodiesLeaveTheRecordsEmpty) {
     struct Case {
         const char* path;
         Json fault;

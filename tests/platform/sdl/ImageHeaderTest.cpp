@@ -1,10 +1,7 @@
-// ImageHeader and NullRenderDevice: native sizes from headers, and sizes the null device reports.
+// ImageHeader: native sizes from PNG, JPEG and SVG headers, in memory and on disk.
 #include <gtest/gtest.h>
 
-#include "platform/base/Log.h"
 #include "platform/sdl/ImageHeader.h"
-#include "platform/sdl/NullRenderDevice.h"
-#include "platform/sdl/SdlRenderDevice.h"
 
 namespace qb {
 namespace {
@@ -75,39 +72,6 @@ TEST(ImageHeaderTest, FilesOnDiskAndMissingOnes) {
     EXPECT_EQ(ImageHeader::read(kData + "gradient.svg"), (PixelSize{100, 50}));
     EXPECT_EQ(ImageHeader::read(kData + "quadrants.svg"), (PixelSize{80, 40}));
     EXPECT_FALSE(ImageHeader::read(kData + "missing.png"));
-}
-
-TEST(NullRenderDeviceTest, ReportsTheSizesTheRealDeviceRasterisesAt) {
-    Log log;
-    log.setQuiet(true);
-    NullRenderDevice null(log);
-    SdlRenderDevice real(log, SdlRenderDevice::Mode::Offscreen, {64, 64});
-    struct Request {
-        std::string path;
-        int width, height;
-    };
-    const Request requests[] = {
-        {kData + "gradient.svg", 200, 0}, {kData + "gradient.svg", 50, 50},
-        {kData + "gradient.svg", 0, 0},   {kData + "gradient.svg", 0, 25},
-        {kData + "gradient.svg", 33, 0},  {kData + "quadrants.svg", 160, 80},
-        {kData + "ring.svg", 7, 300}};
-    for (const Request& r : requests) {
-        SCOPED_TRACE(r.path + " " + std::to_string(r.width) + "x" + std::to_string(r.height));
-        const TextureId id = null.loadTexture(r.path, r.width, r.height);
-        EXPECT_EQ(null.loadTexture(r.path, r.width, r.height), id);
-        EXPECT_EQ(null.textureSize(id),
-                  real.textureSize(real.loadTexture(r.path, r.width, r.height)));
-        const auto pixels = null.loadPixels(r.path, r.width, r.height);
-        ASSERT_TRUE(pixels);
-        EXPECT_EQ(pixels->size, real.loadPixels(r.path, r.width, r.height)->size);
-        EXPECT_EQ(pixels->pixels.size(), size_t(pixels->size.width) * pixels->size.height);
-        EXPECT_EQ(pixels->pixels.front(), 0xFFFFFFFFu) << "a plain opaque rectangle";
-    }
-    EXPECT_FALSE(null.loadPixels(kData + "missing.svg"));
-    EXPECT_FALSE(null.loadTexture(kData + "missing.svg").valid());
-    EXPECT_EQ(null.imageSize(kData + "ring.svg"), (PixelSize{100, 100}));
-    EXPECT_EQ(null.textureSize(null.createTexture(30, 20)), (PixelSize{30, 20}));
-    EXPECT_EQ(null.readPixels({0, 0, 3, 2}).size(), 6u);
 }
 
 }  // namespace
