@@ -148,8 +148,11 @@ class WindowTest : public ::testing::Test {
         return true;
     }
 
-    // SDL turns SIGTERM into a quit request, as the window's close button does.
-    void quitGame() { kill(game_, SIGTERM); }
+    // SDL turns SIGTERM into a quit request, as the window's close button does. Once the game has
+    // been reaped game_ is -1, and kill(-1) would signal every process of the user.
+    void quitGame() {
+        if (game_ > 0) kill(game_, SIGTERM);
+    }
     // The game's exit status once it ends by itself or after quitGame().
     std::optional<int> gameExit() {
         waitUntil([&] { return gameEnded(); });
