@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/SdlTextRenderer.h"
 #include "platform/storage/MemoryPrefs.h"
 
 using namespace qb;
@@ -87,7 +88,7 @@ class RenderTest : public ::testing::Test {
     Trace trace;
     MemoryPrefs prefs;
     SdlRenderDevice device;
-    TextRenderer text;
+    SdlTextRenderer text;
     Engine engine;
     Graphics graphics;
     FrameRenderer frame;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Log.h"
-#include "platform/sdl/ImageHeader.h"
-#include "platform/sdl/NullRenderDevice.h"
+#include "platform/device/ImageHeader.h"
+#include "platform/device/NullRenderDevice.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
 namespace qb {
