@@ -10,19 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/GameServices.h"
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
 #include "platform/render/Canvas.h"
-#include "platform/render/FrameRenderer.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/SpriteMaskComponent.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/sdl/SdlRenderDevice.h"
-#include "platform/sdl/TextRenderer.h"
-#include "platform/storage/MemoryPrefs.h"
+#include "platform/sdl/SdlTextRenderer.h"
 
 namespace qb {
 namespace {
@@ -87,7 +85,7 @@ std::vector<Vertex> line() {
 struct DeviceFrame {
     Log log;
     SdlRenderDevice device{log, SdlRenderDevice::Mode::Offscreen, {kWidth, kHeight}};
-    TextRenderer text{device, log};
+    SdlTextRenderer text{device, log};
     TextureId backdrop = device.loadTexture(kData + "backdrop.svg", kWidth, kHeight);
     TextureId ring = device.loadTexture(kData + "ring.svg", 260, 260);
     TextureId quadrants = device.loadTexture(kData + "quadrants.svg", 240, 120);
@@ -190,19 +188,18 @@ struct BareFrame {
 // The same frame as a scene: sprite renderers through a camera at 100 pixels per unit, UI texts
 // on a canvas, a line renderer; drawn by the engine's frame renderer.
 struct EngineFrame {
-    MemoryPrefs prefs;
     Log log;
     Trace trace;
-    SdlRenderDevice device{log, SdlRenderDevice::Mode::Offscreen, {kWidth, kHeight}};
-    TextRenderer text{device, log};
-    Engine engine{config(), prefs, log, trace};
-    Graphics graphics{device, &text, kData};
-    FrameRenderer frame{engine, graphics};
+    GameServices game{setup(), {}, log, trace};
+    Engine& engine = game.engine();
 
-    static EngineConfig config() {
-        EngineConfig c;
-        c.screenSize = {kWidth, kHeight};
-        return c;
+    static GameSetup setup() {
+        GameSetup s;
+        s.display = GameSetup::Display::Offscreen;
+        s.screen = {kWidth, kHeight};
+        s.assetsRoot = kData;
+        s.scenes = {};
+        return s;
     }
     static Vec3 world(Vec2 pixel) { return {pixel.x / 100, -pixel.y / 100, 0}; }
     SpriteRenderer& sprite(const char* file, Vec2 centre, float scale, float degrees, float alpha,
@@ -218,7 +215,6 @@ struct EngineFrame {
         return *r;
     }
     explicit EngineFrame(int maskedSprites = 0) {
-        engine.setService<Graphics>(&graphics);
         GameObject& cam = engine.createObject("Camera");
         cam.transform().setLocalPosition({kWidth / 200.0f, -kHeight / 200.0f, -10});
         cam.addComponent<Camera>()->orthographicSize = kHeight / 200.0f;
@@ -264,10 +260,7 @@ struct EngineFrame {
 
 void BM_SceneFrameThroughEngine(benchmark::State& state) {
     EngineFrame scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        scene.frame.render();
-        scene.device.present();
-    }
+    for (auto _ : state) scene.game.present();
     state.SetLabel(state.range(0) ? "with 5 masked sprites" : "the bare-SDL frame's draws");
 }
 BENCHMARK(BM_SceneFrameThroughEngine)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -7,13 +7,10 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/app/GameServices.h"
 #include "platform/core/Camera.h"
-#include "platform/core/Engine.h"
 #include "platform/render/EraseSurface.h"
-#include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/sdl/SdlRenderDevice.h"
-#include "platform/storage/MemoryPrefs.h"
 
 namespace qb {
 namespace {
@@ -23,12 +20,8 @@ namespace {
 class FullScreenSurface {
   public:
     explicit FullScreenSurface(int width)
-        : height_(width * 16 / 9),
-          device_(log_, SdlRenderDevice::Mode::Offscreen, {width, height_}),
-          engine_(config(width, height_), prefs_, log_, trace_),
-          graphics_(device_, nullptr, folder()) {
+        : game_(setup(width), {}, log_, trace_), engine_(game_.engine()) {
         log_.setQuiet(true);
-        engine_.setService<Graphics>(&graphics_);
         GameObject& cam = engine_.createObject("Camera");
         cam.transform().setLocalPosition({0, 0, -10});
         camera_ = cam.addComponent<Camera>();
@@ -60,20 +53,19 @@ class FullScreenSurface {
                "fill=\"#B9784A\"/></svg>";
         return dir.string();
     }
-    static EngineConfig config(int width, int height) {
-        EngineConfig c;
-        c.assetsRoot = folder();
-        c.screenSize = {float(width), float(height)};
-        return c;
+    static GameSetup setup(int width) {
+        GameSetup s;
+        s.display = GameSetup::Display::Offscreen;
+        s.screen = {width, width * 16 / 9};
+        s.assetsRoot = folder();
+        s.scenes = {};
+        return s;
     }
 
     Log log_;
     Trace trace_;
-    MemoryPrefs prefs_;
-    int height_;
-    SdlRenderDevice device_;
-    Engine engine_;
-    Graphics graphics_;
+    GameServices game_;
+    Engine& engine_;
     Camera* camera_ = nullptr;
     GameObject* object_ = nullptr;
     EraseSurface* surface_ = nullptr;

@@ -6,9 +6,8 @@
 #include <fstream>
 
 #include "AllocationCounter.h"
-#include "platform/app/HeadlessGame.h"
+#include "platform/app/GameServices.h"
 #include "platform/core/Camera.h"
-#include "platform/storage/MemoryPrefs.h"
 #include "shell/GameManager.h"
 
 namespace qb {
@@ -19,10 +18,9 @@ const Vec3 kHome{-2.6f, -8.9f, 0}, kTarget{3.7f, -2.6f, 0};
 
 // The game booted into level 1, everything but drawing.
 struct Level1 {
-    MemoryPrefs prefs;
     Log log;
     Trace trace;
-    HeadlessGame game{prefs, log, trace};
+    GameServices game{{}, {}, log, trace};
     Engine& engine = game.engine();
 
     Level1() {
@@ -118,10 +116,11 @@ std::string writeTemplate() {
 }
 
 void BM_Template200Objects(benchmark::State& state) {
-    MemoryPrefs prefs;
     Log log;
     Trace trace;
-    HeadlessGame game{prefs, log, trace, {1080, 1920}, writeTemplate()};
+    GameSetup setup;
+    setup.assetsRoot = writeTemplate();
+    GameServices game{setup, {}, log, trace};
     Engine& engine = game.engine();
     GameObject& parent = engine.createObject("Parent");
     for (auto _ : state) {

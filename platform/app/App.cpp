@@ -1,43 +1,22 @@
-// App: options, logs, stored settings, the engine, drawing and sound, and the frame loop.
+// App: options, logs, the game's services as the command line sets them up, and the frame loop.
 #include "platform/app/App.h"
 
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <thread>
 
-#include "platform/analytics/DesktopAnalytics.h"
-#include "platform/app/DesktopJavaBridge.h"
-#include "platform/app/DesktopUrlOpener.h"
-#include "platform/core/BuildSettings.h"
-#include "platform/core/Engine.h"
+#include "platform/app/GameServices.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ScriptRunner.h"
-#include "platform/http/CurlHttpClient.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
-#include "platform/render/DesktopHaptics.h"
 #include "platform/render/FrameRenderer.h"
-#include "platform/render/Notice.h"
-#include "platform/sdl/AudioDevice.h"
-#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlEvents.h"
-#include "platform/sdl/SdlRenderDevice.h"
 #include "platform/storage/SqlitePrefs.h"
-
-#ifndef QB_SOURCE_DIR
-#define QB_SOURCE_DIR "."
-#endif
 
 namespace qb {
 
 namespace {
-
-std::filesystem::path assetsRoot(const AppOptions& o) {
-    if (!o.assetsPath.empty()) return o.assetsPath;
-    const std::filesystem::path source = std::filesystem::path(QB_SOURCE_DIR) / "assets";
-    return std::filesystem::exists(source) ? source : std::filesystem::path("assets");
-}
 
 // Script events that need drawing and the UI: screenshots and button clicks.
 void addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& frame,
@@ -107,6 +86,22 @@ void queueWindowEvents(SdlEvents& events, Engine& engine) {
 
 }  // namespace
 
+GameSetup App::setup(const AppOptions& options) {
+    GameSetup setup;
+    setup.display = options.headless ? GameSetup::Display::Offscreen : GameSetup::Display::Window;
+    setup.screen =
+        options.headless || options.screenGiven
+            ? PixelSize{static_cast<int>(options.screen.x), static_cast<int>(options.screen.y)}
+            : PixelSize{540, 960};
+    setup.assetsRoot = options.assetsPath;
+    if (!options.scenePath.empty()) setup.scenes = {options.scenePath};
+    setup.prefsFile = options.prefsPath.empty() ? SqlitePrefs::defaultPath() : options.prefsPath;
+    setup.touch = options.touch;
+    setup.http = true;  // with no configuration server the game still starts offline
+    setup.silent = false;
+    return setup;
+}
+
 int App::run(int argc, const char* const* argv) {
     AppOptions options;
     BuildSettings settings;
@@ -129,55 +124,12 @@ int App::run(int argc, const char* const* argv) {
     log.openFile(options.logPath);
     log.setTrace(&trace);
 
-    // Declared before the engine, so transfers and checks are stopped only after the game is gone.
-    CurlHttpClient http({settings.httpLimits(), settings.extraCaFile}, log);
-    http.setTrace(&trace);
-    DesktopAnalytics analytics(
-        {settings.analyticsDelay, settings.analyticsStatus, settings.analyticsNeverFinishes},
-        &trace);
-
-    SqlitePrefs prefs(options.prefsPath.empty() ? SqlitePrefs::defaultPath() : options.prefsPath,
-                      log);
-    if (options.level) prefs.setInt("Current Levels", *options.level);
-
-    const PixelSize screen =
-        options.headless || options.screenGiven
-            ? PixelSize{static_cast<int>(options.screen.x), static_cast<int>(options.screen.y)}
-            : PixelSize{540, 960};
-    SdlRenderDevice device(
-        log, options.headless ? SdlRenderDevice::Mode::Offscreen : SdlRenderDevice::Mode::Window,
-        screen);
-    const PixelSize output = device.outputSize();
-    TextRenderer text(device, log);
-    AudioDevice audio(log, trace);
-
-    EngineConfig config;
-    config.assetsRoot = assetsRoot(options);
-    config.scenes = options.scenePath.empty()
-                        ? std::vector<std::string>{"scenes/boot.json", "scenes/main.json"}
-                        : std::vector<std::string>{options.scenePath};
-    config.screenSize = {static_cast<float>(output.width), static_cast<float>(output.height)};
-    Engine engine(config, prefs, log, trace);
-    engine.input().setTouchPlatform(options.touch);
-    Graphics graphics(device, &text, config.assetsRoot);
-    engine.setService<Graphics>(&graphics);
-    engine.setService<AudioDevice>(&audio);
-    engine.setService<BuildSettings>(&settings);
-    engine.setService<HttpClient>(&http);
-    engine.setService<Analytics>(&analytics);
-    DesktopHaptics haptics(engine.clock(), trace);
-    engine.setService<Haptics>(&haptics);
-    DesktopUrlOpener urls(log, trace, !options.headless);
-    engine.setService<UrlOpener>(&urls);
-    SdlClipboard clipboard(log, trace, device.hasWindow());
-    Notice notice(engine.clock(), trace);
-    engine.setService<Notice>(&notice);
-    DesktopJavaBridge java(trace, clipboard, &notice);
-    engine.setService<JavaBridge>(&java);
-    FrameRenderer frame(engine, graphics);
+    GameServices services(setup(options), settings, log, trace);
+    if (options.level) services.prefs().setInt("Current Levels", *options.level);
+    Engine& engine = services.engine();
 
     ScriptRunner script(engine);
-    addMediaEvents(script, engine, frame, device);
+    addMediaEvents(script, engine, services.frameRenderer(), services.device());
     try {
         if (!options.scriptPath.empty()) script.loadFile(options.scriptPath);
     } catch (const ScriptError& e) {
@@ -185,8 +137,8 @@ int App::run(int argc, const char* const* argv) {
         return 2;
     }
 
-    const bool windowed = device.hasWindow();
-    std::unique_ptr<SdlEvents> events = windowed ? std::make_unique<SdlEvents>(device) : nullptr;
+    SdlEvents* events = services.windowEvents();
+    const bool windowed = events != nullptr;
     engine.loadScene(0);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -210,16 +162,10 @@ int App::run(int argc, const char* const* argv) {
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time() + dt * engine.clock().timeScale(),
                               ScriptRunner::Phase::BeforeFrame);
-            // Finished requests are handed to the game between frames.
-            http.deliverCompleted();
-            engine.frame(dt);
+            services.frame(dt);
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);
-            if (windowed) {
-                frame.setShift(haptics.shakeOffset());
-                frame.render();
-                device.present();
-            }
+            if (windowed) services.present();
         }
     } catch (const ScriptError& e) {
         std::cerr << "qimbrel: script: " << e.what() << "\n";

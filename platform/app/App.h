@@ -1,6 +1,7 @@
-// App: assembles the engine from the command line and runs the frame loop (headless or windowed).
+// App: sets the game up from the command line and runs the frame loop (headless or windowed).
 #pragma once
 
+#include "platform/app/GameServices.h"
 #include "platform/core/AppOptions.h"
 
 namespace qb {
@@ -9,6 +10,8 @@ class App {
   public:
     // Returns the process exit code: 0 on a normal end, 2 for a refused command line or script.
     static int run(int argc, const char* const* argv);
+    // What the options make of the game's services: a window, or offscreen with --headless.
+    static GameSetup setup(const AppOptions& options);
 };
 
 }  // namespace qb

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/device/AudioDevice.h"
 #include "platform/render/AudioClip.h"
-#include "platform/sdl/AudioDevice.h"
 
 namespace qb {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 namespace qb {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "platform/device/RenderDevice.h"
+#include "platform/device/TextRenderer.h"
 #include "platform/render/Sprite.h"
-#include "platform/sdl/RenderDevice.h"
-#include "platform/sdl/TextRenderer.h"
 
 namespace qb {
 

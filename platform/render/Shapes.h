@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 namespace qb {
 

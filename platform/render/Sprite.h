@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/FieldCodec.h"
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 namespace qb {
 

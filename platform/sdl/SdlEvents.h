@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 namespace qb {
 

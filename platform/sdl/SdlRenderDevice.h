@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -27,9 +27,8 @@ TEST_F(AnalyticsStartTest, FailedCheckIsLoggedWithItsStatusAndTheFetchGoesAhead)
 }
 
 TEST_F(AnalyticsStartTest, WithoutAnAnalyticsSdkTheFlagIsSetAtOnce) {
-    make();
-    settings().configServer = adserver->server().baseUrl();
-    game->startHttp(log);
+    makeOnline();
+    engine->setService<qb::Analytics>(nullptr);  // a platform without one
     engine->loadScene(0);
     runFor(2 * kDt);
     EXPECT_TRUE(FireBaseManager::manager->isCalled);

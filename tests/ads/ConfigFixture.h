@@ -38,19 +38,28 @@ class ConfigFixture : public GameFixture {
     ConfigFixture() : adserver(std::make_unique<qb::adserver::test::RunningAdServer>()) {}
     ~ConfigFixture() override { stopGame(); }
 
-    // A fresh game whose build settings point at the ad server (no second server unless tweak
-    // sets one); the boot scene is loaded and its components have started.
+    // A fresh game with HTTP whose build settings point at the ad server (no second server unless
+    // tweak sets one) and whose analytics check behaves as the profile says.
+    void makeOnline(Profile profile = immediate(),
+                    const std::function<void(qb::BuildSettings&)>& tweak = {}) {
+        stopGame();
+        qb::BuildSettings settings;
+        settings.configServer = adserver->server().baseUrl();
+        settings.analyticsDelay = profile.delaySeconds;
+        settings.analyticsStatus = profile.status;
+        settings.analyticsNeverFinishes = profile.neverFinishes;
+        if (tweak) tweak(settings);
+        qb::GameSetup setup;
+        setup.http = true;
+        make(setup, settings);
+        log.setTrace(&trace);  // log lines take their place among the trace events
+        analytics = &game->analytics();
+        firstLog = log.lines().size();
+    }
+    // makeOnline, then the boot scene is loaded and its components have started.
     void bootGame(Profile profile = immediate(),
                   const std::function<void(qb::BuildSettings&)>& tweak = {}) {
-        stopGame();
-        make();
-        log.setTrace(&trace);  // log lines take their place among the trace events
-        settings().configServer = adserver->server().baseUrl();
-        if (tweak) tweak(settings());
-        game->startHttp(log);
-        analytics = std::make_unique<qb::DesktopAnalytics>(profile, &trace);
-        engine->setService<qb::Analytics>(analytics.get());
-        firstLog = log.lines().size();
+        makeOnline(std::move(profile), tweak);
         engine->loadScene(0);
         frame();  // the scene is built at the end of this frame
         frame();
@@ -58,7 +67,7 @@ class ConfigFixture : public GameFixture {
     }
     void stopGame() {
         if (game) destroyGame();
-        analytics.reset();
+        analytics = nullptr;
         trace.clearRecorded();
     }
 
@@ -149,7 +158,7 @@ class ConfigFixture : public GameFixture {
     }
 
     std::unique_ptr<qb::adserver::test::RunningAdServer> adserver;
-    std::unique_ptr<qb::DesktopAnalytics> analytics;
-    Json preset;  // written() once the boot scene was built
+    qb::DesktopAnalytics* analytics = nullptr;  // the game's
+    Json preset;                                // written() once the boot scene was built
     size_t firstLog = 0;
 };

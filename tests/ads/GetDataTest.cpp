@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigFixture.h"
-#include "platform/sdl/ImageHeader.h"
+#include "platform/device/ImageHeader.h"
 
 namespace {
 

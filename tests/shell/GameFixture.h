@@ -8,9 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "platform/app/HeadlessGame.h"
+#include "platform/app/GameServices.h"
 #include "platform/core/Camera.h"
 #include "platform/core/CircleCollider2D.h"
+#include "platform/core/Haptics.h"
 #include "platform/render/Canvas.h"
 #include "platform/storage/MemoryPrefs.h"
 #include "shell/GameManager.h"
@@ -31,16 +32,23 @@ class GameFixture : public ::testing::Test {
   protected:
     static constexpr double kDt = 1.0 / 60.0;
 
-    // Builds the engine for a screen size, on the game's assets or another assets folder; call
-    // once per test before boot().
+    // Builds the headless game for a screen size, on the game's assets or another assets folder;
+    // call once per test before boot().
     void make(qb::Vec2 screen = {1080, 1920}, const std::string& assetsRoot = "") {
+        qb::GameSetup setup;
+        setup.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+        setup.assetsRoot = assetsRoot;
+        make(setup);
+    }
+    // Builds the game as set up, on the fixture's settings store with the recording haptics.
+    void make(qb::GameSetup setup, const qb::BuildSettings& settings = {}) {
         // A game in a fresh process starts with the level screen's static flag clear.
         GameManager::TxtClearBool = false;
         log.setQuiet(true);
         trace.setRecording(true);
-        game = std::make_unique<qb::HeadlessGame>(prefs, log, trace, screen, assetsRoot);
-        haptics = std::make_unique<RecordingHaptics>(trace);
-        game->setHaptics(haptics.get());
+        setup.prefs = &prefs;
+        setup.haptics = &haptics;
+        game = std::make_unique<qb::GameServices>(setup, settings, log, trace);
         engine = &game->engine();
     }
     // The build settings the game reads (set them after make(), before boot()).
@@ -121,7 +129,7 @@ class GameFixture : public ::testing::Test {
     qb::MemoryPrefs prefs;
     qb::Log log;
     qb::Trace trace;
-    std::unique_ptr<RecordingHaptics> haptics;
-    std::unique_ptr<qb::HeadlessGame> game;
+    RecordingHaptics haptics{trace};
+    std::unique_ptr<qb::GameServices> game;
     qb::Engine* engine = nullptr;
 };

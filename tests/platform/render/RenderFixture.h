@@ -11,7 +11,7 @@
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlRenderDevice.h"
-#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/SdlTextRenderer.h"
 #include "platform/storage/MemoryPrefs.h"
 
 class RenderFixture : public ::testing::Test {
@@ -68,7 +68,7 @@ class RenderFixture : public ::testing::Test {
     qb::Trace trace;
     qb::MemoryPrefs prefs;
     qb::SdlRenderDevice device;
-    qb::TextRenderer text;
+    qb::SdlTextRenderer text;
     qb::Engine engine;
     qb::Graphics graphics;
     qb::FrameRenderer frame;

@@ -1,4 +1,4 @@
-// AudioDevice on the dummy driver: fallback without a device, playing state, one-shots, trace.
+// SdlAudioDevice on the dummy driver: fallback without a device, playing state, one-shots, trace.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,7 +10,7 @@
 #include "ScratchFolder.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
-#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace qb {
 namespace {
@@ -55,7 +55,7 @@ class AudioDeviceTest : public ::testing::Test {
         return count;
     }
     // Real time on the dummy driver: a short clip ends within a few seconds.
-    static bool endsWithin(AudioDevice& audio, SourceId source, int milliseconds) {
+    static bool endsWithin(SdlAudioDevice& audio, SourceId source, int milliseconds) {
         for (int waited = 0; waited < milliseconds; waited += 10) {
             if (!audio.isPlaying(source)) return true;
             SDL_Delay(10);
@@ -72,7 +72,7 @@ class AudioDeviceTest : public ::testing::Test {
 
 TEST_F(AudioDeviceTest, WithoutADeviceEverythingRunsSilentlyAfterOneLine) {
     useDriver("no-such-driver");
-    AudioDevice audio(log, trace);
+    SdlAudioDevice audio(log, trace);
     EXPECT_FALSE(audio.audible());
     EXPECT_EQ(linesMentioning("No audio device"), 1);
 
@@ -87,7 +87,7 @@ TEST_F(AudioDeviceTest, WithoutADeviceEverythingRunsSilentlyAfterOneLine) {
 }
 
 TEST_F(AudioDeviceTest, LoopingClipPlaysUntilStoppedAndOneShotsOverlapAndEnd) {
-    AudioDevice audio(log, trace);
+    SdlAudioDevice audio(log, trace);
     EXPECT_EQ(log.lines().size(), 0u);  // the dummy driver was asked for: nothing to report
     const SourceId music = audio.createSource(), effects = audio.createSource();
     const ClipId song = audio.loadClip(longClip), click = audio.loadClip(shortClip);
@@ -110,7 +110,7 @@ TEST_F(AudioDeviceTest, LoopingClipPlaysUntilStoppedAndOneShotsOverlapAndEnd) {
 }
 
 TEST_F(AudioDeviceTest, EverySoundStartedIsTracedWithItsSourceAndMute) {
-    AudioDevice audio(log, trace);
+    SdlAudioDevice audio(log, trace);
     const SourceId music = audio.createSource(), effects = audio.createSource();
     const ClipId song = audio.loadClip(longClip), click = audio.loadClip(shortClip);
     audio.setMute(effects, true);
@@ -132,7 +132,7 @@ TEST_F(AudioDeviceTest, EverySoundStartedIsTracedWithItsSourceAndMute) {
 }
 
 TEST_F(AudioDeviceTest, MissingClipsAndSourcesBeyondTheLimitFailQuietly) {
-    AudioDevice audio(log, trace);
+    SdlAudioDevice audio(log, trace);
     const std::string missing = folder.path("missing.ogg");
     const std::string broken = folder.write("broken.wav", "RIFF....WAVE nonsense");
     for (const std::string& path : {missing, broken}) {
@@ -144,7 +144,7 @@ TEST_F(AudioDeviceTest, MissingClipsAndSourcesBeyondTheLimitFailQuietly) {
     audio.play(source, audio.loadClip(missing), true);
     EXPECT_FALSE(audio.isPlaying(source));
 
-    for (int i = 1; i < AudioDevice::kMaxSources; ++i) EXPECT_TRUE(audio.createSource().valid());
+    for (int i = 1; i < SdlAudioDevice::kMaxSources; ++i) EXPECT_TRUE(audio.createSource().valid());
     EXPECT_FALSE(audio.createSource().valid());
     EXPECT_EQ(linesMentioning("Too many audio sources"), 1);
     audio.play(SourceId{}, audio.loadClip(shortClip), true);
@@ -160,7 +160,7 @@ TEST_F(AudioDeviceTest, MissingClipsAndSourcesBeyondTheLimitFailQuietly) {
 }
 
 TEST_F(AudioDeviceTest, MuteAndVolumeAreKeptPerSource) {
-    AudioDevice audio(log, trace);
+    SdlAudioDevice audio(log, trace);
     const SourceId a = audio.createSource(), b = audio.createSource();
     audio.setMute(a, true);
     audio.setVolume(b, 1.5f);

@@ -1,7 +1,7 @@
 // ImageHeader: native sizes from PNG, JPEG and SVG headers, in memory and on disk.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/ImageHeader.h"
+#include "platform/device/ImageHeader.h"
 
 namespace qb {
 namespace {

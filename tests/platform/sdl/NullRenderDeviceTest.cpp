@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/Log.h"
-#include "platform/sdl/NullRenderDevice.h"
+#include "platform/device/NullRenderDevice.h"
 #include "platform/sdl/SdlRenderDevice.h"
 
 namespace qb {

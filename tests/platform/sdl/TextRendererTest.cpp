@@ -1,4 +1,5 @@
-// TextRenderer: the cache re-renders exactly on change, layout of wrapped and aligned lines, fonts.
+// SdlTextRenderer: the cache re-renders exactly on change, layout of wrapped and aligned lines,
+// fonts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include "Pixels.h"
 #include "platform/base/Log.h"
 #include "platform/sdl/SdlRenderDevice.h"
-#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/SdlTextRenderer.h"
 
 namespace qb {
 namespace {
@@ -42,7 +43,7 @@ class TextRendererTest : public ::testing::Test {
 
     Log log;
     SdlRenderDevice device{log, SdlRenderDevice::Mode::Offscreen, {1080, 1920}};
-    TextRenderer text{device, log};
+    SdlTextRenderer text{device, log};
 };
 
 TEST_F(TextRendererTest, RendersAgainOnlyWhenSomethingThatShowsChanges) {
@@ -84,7 +85,7 @@ TEST_F(TextRendererTest, ImagesUnusedForAWhileAreReleased) {
     const TextStyle style;
     const TextImage kept = text.render("kept", style);
     const TextImage dropped = text.render("dropped", style);
-    for (uint64_t frame = 0; frame <= TextRenderer::kIdleFrames; ++frame) {
+    for (uint64_t frame = 0; frame <= SdlTextRenderer::kIdleFrames; ++frame) {
         text.render("kept", style);
         text.endFrame();
     }
@@ -153,7 +154,7 @@ TEST_F(TextRendererTest, EveryLanguageRendersWithTheKoreanFaceForKorean) {
 }
 
 TEST_F(TextRendererTest, MissingFontOrEmptyTextGivesNoImage) {
-    TextRenderer noFont(device, log, "No Such Family");
+    SdlTextRenderer noFont(device, log, "No Such Family");
     EXPECT_FALSE(noFont.render("Hello", {}).texture.valid());
     EXPECT_FALSE(noFont.render("Again", {}).texture.valid());
     EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 namespace qb {
 

@@ -1,5 +1,6 @@
-// TextRenderer: fontconfig lookup, SDL_ttf wrapped rendering, a cache keyed by what changes pixels.
-#include "platform/sdl/TextRenderer.h"
+// SdlTextRenderer: fontconfig lookup, SDL_ttf wrapped rendering, a cache keyed by what changes
+// pixels.
+#include "platform/sdl/SdlTextRenderer.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -58,20 +59,20 @@ int wrappedAlign(TextAlign align) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(RenderDevice& device, Log& log, std::string family)
+SdlTextRenderer::SdlTextRenderer(RenderDevice& device, Log& log, std::string family)
     : device_(device), log_(log), family_(std::move(family)) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) log_.write(std::string("Text disabled, SDL_ttf failed: ") + TTF_GetError());
 }
 
-TextRenderer::~TextRenderer() {
+SdlTextRenderer::~SdlTextRenderer() {
     for (auto& [key, entry] : cache_) device_.destroyTexture(entry.image.texture);
     for (Font& font : fonts_)
         if (font.ttf) TTF_CloseFont(font.ttf);
     if (ttfReady_) TTF_Quit();
 }
 
-_TTF_Font* TextRenderer::font(const TextStyle& style) {
+_TTF_Font* SdlTextRenderer::font(const TextStyle& style) {
     const bool korean = style.language == TextLanguage::Korean;
     Font& font = fonts_[(style.bold ? 2 : 0) + (korean ? 1 : 0)];
     if (!font.searched && ttfReady_) {
@@ -89,7 +90,7 @@ _TTF_Font* TextRenderer::font(const TextStyle& style) {
     return font.ttf;
 }
 
-TextImage TextRenderer::render(std::string_view utf8, const TextStyle& style) {
+TextImage SdlTextRenderer::render(std::string_view utf8, const TextStyle& style) {
     if (utf8.empty() || style.pixelSize <= 0) return {};
     const bool korean = style.language == TextLanguage::Korean;
     std::string key = std::to_string(style.pixelSize) + ',' + std::to_string(style.wrapWidth) +
@@ -125,7 +126,7 @@ TextImage TextRenderer::render(std::string_view utf8, const TextStyle& style) {
     return image;
 }
 
-void TextRenderer::endFrame() {
+void SdlTextRenderer::endFrame() {
     ++frame_;
     std::erase_if(cache_, [&](auto& entry) {
         if (frame_ - entry.second.lastFrame <= kIdleFrames) return false;

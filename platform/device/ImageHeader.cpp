@@ -1,5 +1,5 @@
 // ImageHeader: PNG IHDR, JPEG start-of-frame and the SVG root element's size attributes.
-#include "platform/sdl/ImageHeader.h"
+#include "platform/device/ImageHeader.h"
 
 #include <cctype>
 #include <charconv>

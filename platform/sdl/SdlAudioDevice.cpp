@@ -1,5 +1,5 @@
-// AudioDevice: mixer start-up with the dummy-driver fallback, source channels and one-shot pool.
-#include "platform/sdl/AudioDevice.h"
+// SdlAudioDevice: mixer start-up with the dummy-driver fallback, source channels and one-shot pool.
+#include "platform/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,12 +16,12 @@ namespace qb {
 namespace {
 // Source channels come first and are reserved, so one-shots (channel -1) never take them.
 int oneShotChannel(int pooled) {
-    return AudioDevice::kMaxSources + pooled;
+    return SdlAudioDevice::kMaxSources + pooled;
 }
 constexpr int kOneShotGroup = 1;
 }  // namespace
 
-AudioDevice::AudioDevice(Log& log, Trace& trace) : log_(log), trace_(trace) {
+SdlAudioDevice::SdlAudioDevice(Log& log, Trace& trace) : log_(log), trace_(trace) {
     mixer_ = openMixer();
     if (!mixer_) {
         const std::string reason = SDL_GetError();
@@ -39,14 +39,14 @@ AudioDevice::AudioDevice(Log& log, Trace& trace) : log_(log), trace_(trace) {
     }
 }
 
-bool AudioDevice::openMixer() {
+bool SdlAudioDevice::openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
-AudioDevice::~AudioDevice() {
+SdlAudioDevice::~SdlAudioDevice() {
     if (mixer_) Mix_HaltChannel(-1);
     for (const Clip& clip : clips_)
         if (clip.chunk) Mix_FreeChunk(clip.chunk);
@@ -57,7 +57,7 @@ AudioDevice::~AudioDevice() {
     }
 }
 
-ClipId AudioDevice::loadClip(const std::string& path) {
+ClipId SdlAudioDevice::loadClip(const std::string& path) {
     if (auto known = clipsByPath_.find(path); known != clipsByPath_.end()) return known->second;
     Mix_Chunk* chunk = mixer_ ? Mix_LoadWAV(path.c_str()) : nullptr;
     ClipId id;
@@ -72,7 +72,7 @@ ClipId AudioDevice::loadClip(const std::string& path) {
     return clipsByPath_[path] = id;
 }
 
-SourceId AudioDevice::createSource() {
+SourceId SdlAudioDevice::createSource() {
     for (size_t i = 0; i < sources_.size(); ++i)
         if (!sources_[i].inUse) {
             sources_[i] = {static_cast<int>(i), false, false, 1.0f, true};
@@ -86,27 +86,27 @@ SourceId AudioDevice::createSource() {
     return {static_cast<uint32_t>(sources_.size())};
 }
 
-void AudioDevice::releaseSource(SourceId source) {
+void SdlAudioDevice::releaseSource(SourceId source) {
     if (!find(source)) return;
     stop(source);
     sources_[source.value - 1].inUse = false;
 }
 
-AudioDevice::Source* AudioDevice::find(SourceId source) {
+SdlAudioDevice::Source* SdlAudioDevice::find(SourceId source) {
     Source* found =
         source.valid() && source.value <= sources_.size() ? &sources_[source.value - 1] : nullptr;
     return found && found->inUse ? found : nullptr;
 }
 
-const AudioDevice::Source* AudioDevice::find(SourceId source) const {
-    return const_cast<AudioDevice*>(this)->find(source);
+const SdlAudioDevice::Source* SdlAudioDevice::find(SourceId source) const {
+    return const_cast<SdlAudioDevice*>(this)->find(source);
 }
 
-const AudioDevice::Clip* AudioDevice::find(ClipId clip) const {
+const SdlAudioDevice::Clip* SdlAudioDevice::find(ClipId clip) const {
     return clip.valid() && clip.value <= clips_.size() ? &clips_[clip.value - 1] : nullptr;
 }
 
-void AudioDevice::play(SourceId source, ClipId clip, bool loop) {
+void SdlAudioDevice::play(SourceId source, ClipId clip, bool loop) {
     Source* playing = find(source);
     const Clip* sound = find(clip);
     if (!playing || !sound) return;
@@ -115,7 +115,7 @@ void AudioDevice::play(SourceId source, ClipId clip, bool loop) {
     start(source, *sound, playing->channel, loop);
 }
 
-void AudioDevice::playOneShot(SourceId source, ClipId clip) {
+void SdlAudioDevice::playOneShot(SourceId source, ClipId clip) {
     const Source* owner = find(source);
     const Clip* sound = find(clip);
     if (!owner || !sound) return;
@@ -130,7 +130,7 @@ void AudioDevice::playOneShot(SourceId source, ClipId clip) {
     start(source, *sound, channel, false);
 }
 
-void AudioDevice::start(SourceId source, const Clip& clip, int channel, bool loop) {
+void SdlAudioDevice::start(SourceId source, const Clip& clip, int channel, bool loop) {
     const Source& owner = *find(source);
     if (mixer_ && clip.chunk && channel >= 0) {
         applyVolume(channel, owner);
@@ -139,14 +139,14 @@ void AudioDevice::start(SourceId source, const Clip& clip, int channel, bool loo
     trace_.event("sound", {{"clip", clip.path}, {"source", source.value}, {"muted", owner.muted}});
 }
 
-void AudioDevice::applyVolume(int channel, const Source& source) {
+void SdlAudioDevice::applyVolume(int channel, const Source& source) {
     if (mixer_)
         Mix_Volume(channel, source.muted
                                 ? 0
                                 : static_cast<int>(std::lround(source.volume * MIX_MAX_VOLUME)));
 }
 
-void AudioDevice::stop(SourceId source) {
+void SdlAudioDevice::stop(SourceId source) {
     Source* playing = find(source);
     if (!playing) return;
     playing->looping = false;
@@ -156,7 +156,7 @@ void AudioDevice::stop(SourceId source) {
         if (oneShotOwners_[pooled] == source) Mix_HaltChannel(oneShotChannel(pooled));
 }
 
-bool AudioDevice::isPlaying(SourceId source) const {
+bool SdlAudioDevice::isPlaying(SourceId source) const {
     const Source* playing = find(source);
     if (!playing) return false;
     if (playing->looping) return true;
@@ -167,7 +167,7 @@ bool AudioDevice::isPlaying(SourceId source) const {
     return false;
 }
 
-void AudioDevice::setMute(SourceId source, bool muted) {
+void SdlAudioDevice::setMute(SourceId source, bool muted) {
     if (Source* changed = find(source)) {
         changed->muted = muted;
         applyVolume(changed->channel, *changed);
@@ -176,19 +176,19 @@ void AudioDevice::setMute(SourceId source, bool muted) {
     }
 }
 
-void AudioDevice::setVolume(SourceId source, float volume) {
+void SdlAudioDevice::setVolume(SourceId source, float volume) {
     if (Source* changed = find(source)) {
         changed->volume = std::clamp(volume, 0.0f, 1.0f);
         setMute(source, changed->muted);
     }
 }
 
-bool AudioDevice::muted(SourceId source) const {
+bool SdlAudioDevice::muted(SourceId source) const {
     const Source* found = find(source);
     return found && found->muted;
 }
 
-float AudioDevice::volume(SourceId source) const {
+float SdlAudioDevice::volume(SourceId source) const {
     const Source* found = find(source);
     return found ? found->volume : 0.0f;
 }

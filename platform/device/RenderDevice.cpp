@@ -1,8 +1,8 @@
 // RenderDevice: image sizes shared by every device, read from file headers.
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 #include "platform/base/Log.h"
-#include "platform/sdl/ImageHeader.h"
+#include "platform/device/ImageHeader.h"
 
 namespace qb {
 

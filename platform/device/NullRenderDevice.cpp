@@ -1,10 +1,10 @@
 // NullRenderDevice: texture ids and sizes without pixels.
-#include "platform/sdl/NullRenderDevice.h"
+#include "platform/device/NullRenderDevice.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/ImageHeader.h"
+#include "platform/device/ImageHeader.h"
 
 namespace qb {
 

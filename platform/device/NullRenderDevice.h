@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sdl/RenderDevice.h"
+#include "platform/device/RenderDevice.h"
 
 namespace qb {
 

@@ -1,0 +1,120 @@
+// GameServices: each service made once, in the order the executable has always made them, and
+// registered with the engine.
+#include "platform/app/GameServices.h"
+
+#include <cstdlib>
+
+#include "platform/analytics/DesktopAnalytics.h"
+#include "platform/app/DesktopJavaBridge.h"
+#include "platform/app/DesktopUrlOpener.h"
+#include "platform/device/NullRenderDevice.h"
+#include "platform/http/CurlHttpClient.h"
+#include "platform/render/DesktopHaptics.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Notice.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlClipboard.h"
+#include "platform/sdl/SdlEvents.h"
+#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/sdl/SdlTextRenderer.h"
+#include "platform/storage/SqlitePrefs.h"
+
+#ifndef QB_SOURCE_DIR
+#define QB_SOURCE_DIR "."
+#endif
+
+namespace qb {
+
+namespace {
+
+std::filesystem::path assetsRoot(const GameSetup& setup) {
+    if (!setup.assetsRoot.empty()) return setup.assetsRoot;
+    const std::filesystem::path source = std::filesystem::path(QB_SOURCE_DIR) / "assets";
+    return std::filesystem::exists(source) ? source : std::filesystem::path("assets");
+}
+
+}  // namespace
+
+GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& log, Trace& trace)
+    : settings_(std::move(settings)) {
+    using Display = GameSetup::Display;
+    if (setup.silent) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (setup.http) {
+        http_ = std::make_unique<CurlHttpClient>(
+            CurlHttpClient::Config{settings_.httpLimits(), settings_.extraCaFile}, log);
+        http_->setTrace(&trace);
+    }
+    analytics_ = std::make_unique<DesktopAnalytics>(
+        DesktopAnalytics::Profile{settings_.analyticsDelay, settings_.analyticsStatus,
+                                  settings_.analyticsNeverFinishes},
+        &trace);
+
+    if (setup.prefs)
+        prefs_ = setup.prefs;
+    else if (!setup.prefsFile.empty())
+        prefs_ = (ownPrefs_ = std::make_unique<SqlitePrefs>(setup.prefsFile, log)).get();
+    else
+        prefs_ = (ownPrefs_ = std::make_unique<MemoryPrefs>()).get();
+
+    if (setup.display == Display::Null) {
+        device_ = std::make_unique<NullRenderDevice>(log, setup.screen);
+    } else {
+        auto sdl = std::make_unique<SdlRenderDevice>(log,
+                                                     setup.display == Display::Window
+                                                         ? SdlRenderDevice::Mode::Window
+                                                         : SdlRenderDevice::Mode::Offscreen,
+                                                     setup.screen);
+        sdlDevice_ = sdl.get();
+        device_ = std::move(sdl);
+        text_ = std::make_unique<SdlTextRenderer>(*device_, log);
+    }
+    audio_ = std::make_unique<SdlAudioDevice>(log, trace);
+
+    EngineConfig config;
+    config.assetsRoot = assetsRoot(setup);
+    config.scenes = setup.scenes;
+    const PixelSize output = device_->outputSize();
+    config.screenSize = {static_cast<float>(output.width), static_cast<float>(output.height)};
+    graphics_ = std::make_unique<Graphics>(*device_, text_.get(), config.assetsRoot);
+    const bool window = sdlDevice_ && sdlDevice_->hasWindow();
+    // Links open and the clipboard is the system's only in a window; otherwise both are traced.
+    urls_ = std::make_unique<DesktopUrlOpener>(log, trace, setup.display == Display::Window);
+    clipboard_ = std::make_unique<SdlClipboard>(log, trace, window);
+    engine_ = std::make_unique<Engine>(config, *prefs_, log, trace);
+    engine_->input().setTouchPlatform(setup.touch);
+    if (!setup.haptics) desktopHaptics_ = std::make_unique<DesktopHaptics>(engine_->clock(), trace);
+    notice_ = std::make_unique<Notice>(engine_->clock(), trace);
+    java_ = std::make_unique<DesktopJavaBridge>(trace, *clipboard_, notice_.get());
+
+    engine_->setService<Graphics>(graphics_.get());
+    engine_->setService<AudioDevice>(audio_.get());
+    engine_->setService<BuildSettings>(&settings_);
+    if (http_) engine_->setService<HttpClient>(http_.get());
+    engine_->setService<Analytics>(analytics_.get());
+    // The ad network SDKs register here, their desktop stand-ins made beside the analytics.
+    engine_->setService<Haptics>(setup.haptics ? setup.haptics : desktopHaptics_.get());
+    engine_->setService<UrlOpener>(urls_.get());
+    engine_->setService<Notice>(notice_.get());
+    engine_->setService<JavaBridge>(java_.get());
+
+    frame_ = std::make_unique<FrameRenderer>(*engine_, *graphics_);
+    if (window) events_ = std::make_unique<SdlEvents>(*sdlDevice_);
+}
+
+GameServices::~GameServices() {
+    engine_.reset();
+}
+
+void GameServices::frame(double dt) {
+    if (http_) http_->deliverCompleted();
+    engine_->frame(dt);
+}
+
+void GameServices::present() {
+    if (desktopHaptics_) frame_->setShift(desktopHaptics_->shakeOffset());
+    frame_->render();
+    device_->present();
+}
+
+}  // namespace qb

@@ -1,0 +1,78 @@
+// SdlAudioDevice: WAV/OGG clips played on audio sources through SDL_mixer; silent when there is
+// no sound card.
+#pragma once
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/device/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace qb {
+
+class Log;
+class Trace;
+
+// Each source owns a mixer channel for its clip; one-shots overlap on a shared pool of channels
+// and follow their source's mute, volume and stop. Without a sound card the mixer runs on SDL's
+// dummy driver (one log line): every call behaves the same, nothing is heard. Every sound
+// started is a trace event {"event":"sound","clip":path,"source":id,"muted":bool}.
+class SdlAudioDevice : public AudioDevice {
+  public:
+    static constexpr int kMaxSources = 16;
+    static constexpr int kOneShotChannels = 16;
+
+    SdlAudioDevice(Log& log, Trace& trace);
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    bool audible() const override { return audible_; }  // false on the dummy driver too
+
+    ClipId loadClip(const std::string& path) override;
+    // Invalid after one log line once kMaxSources exist.
+    SourceId createSource() override;
+    void releaseSource(SourceId source) override;
+    void play(SourceId source, ClipId clip, bool loop) override;
+    void playOneShot(SourceId source, ClipId clip) override;
+    void stop(SourceId source) override;
+    bool isPlaying(SourceId source) const override;
+    void setMute(SourceId source, bool muted) override;
+    void setVolume(SourceId source, float volume) override;
+    bool muted(SourceId source) const override;
+    float volume(SourceId source) const override;
+
+  private:
+    struct Clip {
+        std::string path;
+        Mix_Chunk* chunk = nullptr;  // null when there is no mixer to decode for
+    };
+    struct Source {
+        int channel = 0;
+        bool looping = false;  // a looping clip was started and not stopped
+        bool muted = false;
+        float volume = 1;
+        bool inUse = true;  // false once released: the slot and its channel wait for a new source
+    };
+
+    bool openMixer();
+    Source* find(SourceId source);
+    const Source* find(SourceId source) const;
+    const Clip* find(ClipId clip) const;
+    void start(SourceId source, const Clip& clip, int channel, bool loop);
+    void applyVolume(int channel, const Source& source);
+
+    Log& log_;
+    Trace& trace_;
+    bool mixer_ = false;
+    bool audible_ = false;
+    std::vector<Clip> clips_;  // id - 1
+    std::unordered_map<std::string, ClipId> clipsByPath_;
+    std::vector<Source> sources_;  // id - 1
+    std::array<SourceId, kOneShotChannels> oneShotOwners_{};
+};
+
+}  // namespace qb
