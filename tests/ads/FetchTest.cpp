@@ -81,12 +81,12 @@ TEST_F(FetchTest, EveryOutcomeResumesItsCallerOnTheMainThreadInTheFrameOfDeliver
 }
 
 TEST_F(FetchTest, CallerStoppedBeforeTheAnswerIsNeverResumed) {
-    misbehave({{"path", "/pivlo/game.php"}, {"delay", 0.3}});
     Resumed resumed;
     qb::SequenceHandle handle = owner().startSequence(
         caller(*engine, qb::HttpRequest::getText(adserver->url("/pivlo/game.php")), resumed));
-    frame();
-    handle.stop();  // its frame, with the outcome it waits to fill, is gone
+    // Sent and waiting; no frame has delivered anything yet. Its frame, with the outcome it waits
+    // to fill, goes now.
+    handle.stop();
     ASSERT_TRUE(pumpUntil([&] { return !events("http_outcome").empty(); }));
     runFor(0.5);
     EXPECT_FALSE(resumed.done);
