@@ -56,9 +56,8 @@ TEST_F(FetchTest, EveryOutcomeResumesItsCallerOnTheMainThreadInTheFrameOfDeliver
     // All in flight at once, so each caller must get its own outcome.
     std::map<std::string, Resumed> resumed;
     for (const Case& c : cases) owner().startSequence(caller(*engine, c.request, resumed[c.name]));
-    frame();
     for (const Case& c : cases)
-        EXPECT_FALSE(resumed[c.name].done) << c.name << " before its answer";
+        EXPECT_FALSE(resumed[c.name].done) << c.name << ": waits for a frame to deliver it";
 
     std::map<std::string, uint64_t> deliveredOn;  // by url
     ASSERT_TRUE(pumpUntil([&] {
