@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Fetch.h"
 #include "ads/GetData.h"
-#include "ads/PendingRequest.h"
 #include "platform/core/Engine.h"
 
 QB_REGISTER_COMPONENT(DataInter);
@@ -38,19 +38,18 @@ qb::Sequence DataInter::load() {
     const qb::BuildSettings* settings = engine().service<qb::BuildSettings>();
     qb::HttpClient* http = engine().service<qb::HttpClient>();
     if (!settings || settings->secondServer.empty() || !http) co_return;  // not contacted
-    PendingRequest request(
-        *http, qb::HttpRequest::postForm(
-                   GetData::address(settings->secondServer, "/yarvel/Appmanageapi/api_inter.php"),
-                   GetData::form(*settings)));
-    auto arrived = request.arrived();
-    co_await qb::waitUntil(arrived);
-    const qb::HttpOutcome& outcome = request.outcome();
+    qb::HttpOutcome outcome;
+    co_await fetch(*http,
+                   qb::HttpRequest::postForm(GetData::address(settings->secondServer,
+                                                              "/yarvel/Appmanageapi/api_inter.php"),
+                                             GetData::form(*settings)),
+                   outcome);
     if (!outcome.ok()) {
         engine().log().write(outcome.error);
         co_return;
     }
     engine().log().write(outcome.body);
-    json = outcome.body;
+    json = std::move(outcome.body);
     std::string why;
     std::optional<Root> root = parseRoot(json, why);
     if (!root) {

@@ -5,12 +5,10 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "ads/AdNetwork.h"
 #include "ads/AdsManager.h"
-#include "ads/PendingRequest.h"
-#include "ads/admob/AdmobManager.h"
+#include "ads/Fetch.h"
 #include "ads/analytics/FireBaseManager.h"
-#include "ads/facebook/FBAdsManager.h"
-#include "ads/unity/UnityAdsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Graphics.h"
 #include "shell/PuzzleManager.h"
@@ -82,19 +80,18 @@ qb::Sequence GetData::loadData() {
         SplashScene::release();
         co_return;
     }
-    PendingRequest request(
+    qb::HttpOutcome outcome;
+    co_await fetch(
         *http,
-        qb::HttpRequest::postForm(address(settings->configServer, kConfigPath), form(*settings)));
-    auto arrived = request.arrived();
-    co_await qb::waitUntil(arrived);
-    const qb::HttpOutcome& outcome = request.outcome();
+        qb::HttpRequest::postForm(address(settings->configServer, kConfigPath), form(*settings)),
+        outcome);
     if (!outcome.ok()) {
         // No ads this run: hasData stays false and the preset record stays.
         engine().log().write(outcome.error);
         SplashScene::release();
         co_return;
     }
-    json = outcome.body;
+    json = std::move(outcome.body);
     startSequence(setData(), "setData");
 }
 
@@ -124,22 +121,7 @@ void GetData::applyRecord() {
         ads->FlowData.AdsSequence = mydata.adplatform;
         ads->ad_frequency = parseDecimal(mydata.adscounter).value_or(0);  // checked by parseRecord
     }
-    if (AdmobManager* admob = AdmobManager::manager) {
-        admob->RealIds.IdBanner = mydata.adxbanner;
-        admob->RealIds.IdInterstitial = mydata.adxinter;
-        admob->RealIds.IdRewarded = mydata.adxreward;
-        admob->RealIds.IdAppOpen = mydata.adxopen;
-    }
-    if (UnityAdsManager* unity = UnityAdsManager::manager) {
-        unity->IdBanner = mydata.unitybanner;
-        unity->IdInterstitial = mydata.unityinter;
-        unity->IdRewarded = mydata.unityreward;
-    }
-    if (FBAdsManager* facebook = FBAdsManager::manager) {
-        facebook->IdBanner = mydata.fbbanner;
-        facebook->IdInterstitial = mydata.fbinter;
-        facebook->IdRewarded = mydata.fbreward;
-    }
+    for (AdNetwork* network : AdNetwork::all()) network->takeIds(mydata);
     if (PuzzleManager::manager) PuzzleManager::manager->canExit = mydata.exitscreen == "on";
     if (mydata.webadsstatus == "on") startSequence(GetWebIcon(), "GetWebIcon");
     if (ads && mydata.adsstatus == "on") {
@@ -157,10 +139,8 @@ qb::Sequence GetData::GetWebIcon() {
         engine().log().write("Web URL > no HTTP client or graphics device");
         co_return;
     }
-    PendingRequest request(*http, qb::HttpRequest::getImage(mydata.webicon));
-    auto arrived = request.arrived();
-    co_await qb::waitUntil(arrived);
-    const qb::HttpOutcome& outcome = request.outcome();
+    qb::HttpOutcome outcome;
+    co_await fetch(*http, qb::HttpRequest::getImage(mydata.webicon), outcome);
     if (!outcome.ok()) {
         engine().log().write("Web URL > " + outcome.error);
         co_return;

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/Fetch.h"
 #include "ads/GetData.h"
-#include "ads/PendingRequest.h"
 #include "platform/core/Engine.h"
 
 QB_REGISTER_COMPONENT(GetIds);
@@ -13,16 +13,16 @@ qb::Sequence GetIds::load() {
     const qb::BuildSettings* settings = engine().service<qb::BuildSettings>();
     qb::HttpClient* http = engine().service<qb::HttpClient>();
     if (!settings || settings->secondServer.empty() || !http) co_return;  // not contacted
-    PendingRequest request(*http, qb::HttpRequest::getText(
-                                      GetData::address(settings->secondServer, "/pivlo/game.php")));
-    auto arrived = request.arrived();
-    co_await qb::waitUntil(arrived);
-    const qb::HttpOutcome& outcome = request.outcome();
+    qb::HttpOutcome outcome;
+    co_await fetch(
+        *http,
+        qb::HttpRequest::getText(GetData::address(settings->secondServer, "/pivlo/game.php")),
+        outcome);
     if (!outcome.ok()) {
         engine().log().write(outcome.error);
         co_return;
     }
-    json = outcome.body;
+    json = std::move(outcome.body);
     std::string why = "the body is not valid JSON";
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
     std::optional<MyData> record;

@@ -1,13 +1,19 @@
-// AdmobManager: the static reference and the scene fields.
+// AdmobManager: the scene fields and the identifiers from the record.
 #include "ads/admob/AdmobManager.h"
 
-AdmobManager* AdmobManager::manager = nullptr;
+#include "shell/StringConstant.h"
+
 QB_REGISTER_COMPONENT(AdmobManager);
 
 void AdmobManager::describe(qb::FieldList<AdmobManager>& f) {
     f("RealIds", &AdmobManager::RealIds);
 }
 
-void AdmobManager::onDestroy() {
-    if (manager == this) manager = nullptr;
+AdmobManager::AdmobManager() : AdNetworkRoot(StringConstant::Admob_ad) {}
+
+void AdmobManager::takeIds(const MyData& record) {
+    RealIds.IdBanner = record.adxbanner;
+    RealIds.IdInterstitial = record.adxinter;
+    RealIds.IdRewarded = record.adxreward;
+    RealIds.IdAppOpen = record.adxopen;
 }

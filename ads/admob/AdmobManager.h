@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/TextRecord.h"
 
-class AdmobManager : public qb::Component {
+class AdmobManager : public AdNetworkRoot<AdmobManager> {
   public:
     // The ad unit identifiers, preset with the scene.
     struct IDs {
@@ -22,14 +23,13 @@ class AdmobManager : public qb::Component {
         }
     };
 
-    static AdmobManager* manager;
-
     IDs RealIds;
 
+    AdmobManager();
     static void describe(qb::FieldList<AdmobManager>& f);
 
-    void awake() override { manager = this; }
-    void onDestroy() override;
+    // All but IdRewardedInterstitial, which keeps its preset.
+    void takeIds(const MyData& record) override;
 };
 
 template <>

@@ -1,7 +1,8 @@
-// FBAdsManager: the static reference and the scene fields.
+// FBAdsManager: the scene fields and the identifiers from the record.
 #include "ads/facebook/FBAdsManager.h"
 
-FBAdsManager* FBAdsManager::manager = nullptr;
+#include "shell/StringConstant.h"
+
 QB_REGISTER_COMPONENT(FBAdsManager);
 
 void FBAdsManager::describe(qb::FieldList<FBAdsManager>& f) {
@@ -9,6 +10,10 @@ void FBAdsManager::describe(qb::FieldList<FBAdsManager>& f) {
         "IdRewarded", &FBAdsManager::IdRewarded);
 }
 
-void FBAdsManager::onDestroy() {
-    if (manager == this) manager = nullptr;
+FBAdsManager::FBAdsManager() : AdNetworkRoot(StringConstant::Facebook_ad) {}
+
+void FBAdsManager::takeIds(const MyData& record) {
+    IdBanner = record.fbbanner;
+    IdInterstitial = record.fbinter;
+    IdRewarded = record.fbreward;
 }

@@ -4,17 +4,16 @@
 
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "platform/core/ComponentRegistry.h"
 
-class FBAdsManager : public qb::Component {
+class FBAdsManager : public AdNetworkRoot<FBAdsManager> {
   public:
-    static FBAdsManager* manager;
-
     // Preset with the scene.
     std::string IdBanner, IdInterstitial, IdRewarded;
 
+    FBAdsManager();
     static void describe(qb::FieldList<FBAdsManager>& f);
 
-    void awake() override { manager = this; }
-    void onDestroy() override;
+    void takeIds(const MyData& record) override;
 };

@@ -1,7 +1,8 @@
-// UnityAdsManager: the static reference and the scene fields.
+// UnityAdsManager: the scene fields and the identifiers from the record.
 #include "ads/unity/UnityAdsManager.h"
 
-UnityAdsManager* UnityAdsManager::manager = nullptr;
+#include "shell/StringConstant.h"
+
 QB_REGISTER_COMPONENT(UnityAdsManager);
 
 void UnityAdsManager::describe(qb::FieldList<UnityAdsManager>& f) {
@@ -9,6 +10,10 @@ void UnityAdsManager::describe(qb::FieldList<UnityAdsManager>& f) {
         "IdRewarded", &UnityAdsManager::IdRewarded);
 }
 
-void UnityAdsManager::onDestroy() {
-    if (manager == this) manager = nullptr;
+UnityAdsManager::UnityAdsManager() : AdNetworkRoot(StringConstant::Unity_ad) {}
+
+void UnityAdsManager::takeIds(const MyData& record) {
+    IdBanner = record.unitybanner;
+    IdInterstitial = record.unityinter;
+    IdRewarded = record.unityreward;
 }

@@ -4,17 +4,16 @@
 
 #include <string>
 
+#include "ads/AdNetwork.h"
 #include "platform/core/ComponentRegistry.h"
 
-class UnityAdsManager : public qb::Component {
+class UnityAdsManager : public AdNetworkRoot<UnityAdsManager> {
   public:
-    static UnityAdsManager* manager;
-
     // Preset with the scene.
     std::string IdBanner, IdInterstitial, IdRewarded;
 
+    UnityAdsManager();
     static void describe(qb::FieldList<UnityAdsManager>& f);
 
-    void awake() override { manager = this; }
-    void onDestroy() override;
+    void takeIds(const MyData& record) override;
 };

@@ -95,7 +95,12 @@ class ConfigFixture : public GameFixture {
         close(fd);
         return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
     }
-    bool released() const { return SplashScene::instance && SplashScene::instance->canLoadScene; }
+    // The splash was let go: its flag is set, or it has moved on already (it checks the flag every
+    // 0.5 s from 5 s on, so a late release can take it to the main scene within the same frame).
+    bool released() const {
+        return SplashScene::instance ? SplashScene::instance->canLoadScene
+                                     : engine->sceneIndex() == 1;
+    }
 
     // A misbehaviour rule, as posted to the server's /__control (any bytes may go in a body).
     void misbehave(const Json& rule) { adserver->server().misbehaviour().apply(rule); }
