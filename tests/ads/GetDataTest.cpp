@@ -41,7 +41,8 @@ TEST_F(GetDataTest, FormCarriesPackageCodeAndUserInOrderOnceAnalyticsHasFinished
         return called && requestsTo(kConfigPath) > 0;
     }));
     EXPECT_FALSE(sentEarly) << "the form went out before the analytics flag was set";
-    EXPECT_GT(calledAt, 0.5) << "the analytics delay is real time, many frames";
+    // The delay is real time: how many frames it spans depends on the machine, but never one.
+    EXPECT_GT(calledAt, 2 * kDt) << "the flag was set before the analytics delay could pass";
     const double sentAt = events("http_request").front()["t"];
     EXPECT_LE(sentAt - calledAt, 0.5 + kDt);  // the next 0.5 s poll
 
