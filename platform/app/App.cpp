@@ -18,38 +18,6 @@ namespace qb {
 
 namespace {
 
-// Script events that need drawing and the UI: screenshots and button clicks.
-void addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& frame,
-                    RenderDevice& device) {
-    auto requirePath = [](const nlohmann::json& e) {
-        if (!e.contains("path") || !e["path"].is_string())
-            throw ScriptError("needs a string \"path\"");
-    };
-    script.addType("screenshot", ScriptRunner::Phase::AfterFrame, requirePath,
-                   [&](const nlohmann::json& e) {
-                       frame.render();
-                       if (!device.savePng(e["path"].get<std::string>()))
-                           throw ScriptError("cannot write " + e["path"].get<std::string>());
-                   });
-    auto requireObject = [](const nlohmann::json& e) {
-        if (!e.contains("object") || !e["object"].is_string())
-            throw ScriptError("needs a string \"object\"");
-    };
-    script.addType("click", ScriptRunner::Phase::BeforeFrame, requireObject,
-                   [&](const nlohmann::json& e) {
-                       const std::string path = e["object"];
-                       GameObject* o = engine.find(path);
-                       if (!o || !o->getComponent<Button>())
-                           throw ScriptError("no button at " + path);
-                       if (!o->activeInHierarchy())
-                           throw ScriptError("the button at " + path + " is hidden");
-                       const std::optional<Vec2> centre = Canvas::screenCentre(*o);
-                       if (!centre) throw ScriptError("the button at " + path + " is on no canvas");
-                       engine.input().queue({InputEvent::Kind::Down, *centre});
-                       engine.input().queue({InputEvent::Kind::Up, *centre});
-                   });
-}
-
 void queueWindowEvents(SdlEvents& events, Engine& engine) {
     for (const WindowEvent& e : events.poll()) {
         switch (e.kind) {
@@ -85,6 +53,37 @@ void queueWindowEvents(SdlEvents& events, Engine& engine) {
 }
 
 }  // namespace
+
+void App::addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& frame,
+                         RenderDevice& device) {
+    auto requirePath = [](const nlohmann::json& e) {
+        if (!e.contains("path") || !e["path"].is_string())
+            throw ScriptError("needs a string \"path\"");
+    };
+    script.addType("screenshot", ScriptRunner::Phase::AfterFrame, requirePath,
+                   [&](const nlohmann::json& e) {
+                       frame.render();
+                       if (!device.savePng(e["path"].get<std::string>()))
+                           throw ScriptError("cannot write " + e["path"].get<std::string>());
+                   });
+    auto requireObject = [](const nlohmann::json& e) {
+        if (!e.contains("object") || !e["object"].is_string())
+            throw ScriptError("needs a string \"object\"");
+    };
+    script.addType("click", ScriptRunner::Phase::BeforeFrame, requireObject,
+                   [&](const nlohmann::json& e) {
+                       const std::string path = e["object"];
+                       GameObject* o = engine.find(path);
+                       if (!o || !o->getComponent<Button>())
+                           throw ScriptError("no button at " + path);
+                       if (!o->activeInHierarchy())
+                           throw ScriptError("the button at " + path + " is hidden");
+                       const std::optional<Vec2> centre = Canvas::screenCentre(*o);
+                       if (!centre) throw ScriptError("the button at " + path + " is on no canvas");
+                       engine.input().queue({InputEvent::Kind::Down, *centre});
+                       engine.input().queue({InputEvent::Kind::Up, *centre});
+                   });
+}
 
 GameSetup App::setup(const AppOptions& options) {
     GameSetup setup;

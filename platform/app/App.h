@@ -6,12 +6,18 @@
 
 namespace qb {
 
+class FrameRenderer;
+class ScriptRunner;
+
 class App {
   public:
     // Returns the process exit code: 0 on a normal end, 2 for a refused command line or script.
     static int run(int argc, const char* const* argv);
     // What the options make of the game's services: a window, or offscreen with --headless.
     static GameSetup setup(const AppOptions& options);
+    // Script events that need drawing and the UI: screenshots and button clicks.
+    static void addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& frame,
+                               RenderDevice& device);
 };
 
 }  // namespace qb

@@ -1,0 +1,284 @@
+// FrameBench: the game as a player runs it: every level played through its walkthrough in a row,
+// every frame drawn offscreen, with the logic and drawing times, heap allocations, level changes
+// and memory.
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/app/App.h"
+#include "platform/app/GameServices.h"
+#include "platform/core/ScriptRunner.h"
+#include "platform/core/Transform.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/storage/Prefs.h"
+
+// Every heap allocation of the process, counted where they all end up: malloc and its kin.
+namespace {
+std::atomic<uint64_t> gMallocs{0};
+}
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void __libc_free(void*);
+
+void* malloc(size_t size) {
+    gMallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(size_t n, size_t size) {
+    gMallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t size) {
+    gMallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+void* memalign(size_t alignment, size_t size) {
+    gMallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(size_t alignment, size_t size) {
+    return memalign(alignment, size);
+}
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    *out = memalign(alignment, size);
+    return *out ? 0 : ENOMEM;
+}
+void free(void* p) {
+    __libc_free(p);
+}
+}
+
+namespace qb {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kDt = 1.0 / 60;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The levels of the order list whose template and walkthrough both exist, in order.
+std::vector<int> playableLevels() {
+    const std::filesystem::path source = QB_SOURCE_DIR;
+    std::ifstream in(source / "assets/scenes/boot.json");
+    const nlohmann::json boot = nlohmann::json::parse(in);
+    std::vector<int> levels;
+    for (const auto& object : boot["objects"])
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component.contains("LevelsPrefab"))
+                for (size_t i = 0; i < component["LevelsPrefab"].size(); ++i) {
+                    const int n = static_cast<int>(i) + 1;
+                    const std::string file = component["LevelsPrefab"][i];
+                    if (std::filesystem::exists(source / "assets" / file) &&
+                        std::filesystem::exists(
+                            source / "tests/levels" /
+                            ("level" + std::to_string(n) + "_walkthrough.json")))
+                        levels.push_back(n);
+                }
+    return levels;
+}
+
+// A walkthrough's input and clicks, shifted by `offset` seconds of game time; its dumps and
+// screenshots are left out.
+nlohmann::json walkthrough(int level, double offset) {
+    std::ifstream in(std::string(QB_SOURCE_DIR) + "/tests/levels/level" + std::to_string(level) +
+                     "_walkthrough.json");
+    nlohmann::json script = nlohmann::json::parse(in);
+    nlohmann::json events = nlohmann::json::array();
+    for (auto e : script["events"]) {
+        if (e["type"] == "dump" || e["type"] == "screenshot") continue;
+        e["t"] = e["t"].get<double>() + offset;
+        events.push_back(e);
+    }
+    script["events"] = events;
+    script["until"] = script["until"].get<double>() + offset;
+    return script;
+}
+
+GameObject* findNamed(Transform& at, const std::string& name) {
+    if (at.gameObject().name() == name) return &at.gameObject();
+    for (Transform* child : at.children())
+        if (GameObject* found = findNamed(*child, name)) return found;
+    return nullptr;
+}
+
+GameObject* levelRoot(Engine& engine, int level) {
+    const std::string name = "Level" + std::to_string(level);
+    for (GameObject* root : engine.roots())
+        if (GameObject* found = findNamed(root->transform(), name)) return found;
+    return nullptr;
+}
+
+struct Samples {
+    std::vector<double> values;
+    double at(double q) const {
+        if (values.empty()) return 0;
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))];
+    }
+    double max() const {
+        return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    }
+};
+
+struct LevelFigures {
+    int level = 0;
+    Samples logic, draw, whole, allocations;
+    double nextToFirstFrame = -1;  // ms from the Next press to the next level's first drawn frame
+};
+
+long statusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+    return -1;
+}
+
+// Boots the game into the first level and plays every level through in a row.
+void playAll(PixelSize screen, const std::vector<int>& levels, double dt) {
+    Log log;
+    log.setQuiet(true);
+    Trace trace;
+    GameSetup setup;
+    setup.display = GameSetup::Display::Offscreen;
+    setup.screen = screen;
+    GameServices services(setup, BuildSettings{}, log, trace);
+    services.prefs().setInt("Current Levels", levels.front());
+    Engine& engine = services.engine();
+    engine.loadScene(0);
+
+    std::vector<LevelFigures> figures;
+    double levelStart = 0;    // game time the level's screen was built, as a walkthrough counts
+    double bootToLevel = -1;  // game time from boot to the first level screen
+    for (size_t i = 0; i < levels.size(); ++i) {
+        LevelFigures f;
+        f.level = levels[i];
+        ScriptRunner script(engine);
+        App::addMediaEvents(script, engine, services.frameRenderer(), services.device());
+        const nlohmann::json events = walkthrough(levels[i], levelStart);
+        script.load(events);
+        double nextPress = events["until"];
+        for (const auto& e : events["events"])
+            if (e["type"] == "click" && e["object"] == "Canvas/WinsubPanel/BtnNext")
+                nextPress = e["t"];
+        const int next = i + 1 < levels.size() ? levels[i + 1] : -1;
+        std::optional<Clock::time_point> pressed;
+        while (!script.finished(engine.clock().time(), engine.clock().realTime())) {
+            const Clock::time_point start = Clock::now();
+            const uint64_t mallocs = gMallocs.load();
+            const double before = engine.clock().time();
+            script.runDue(before + dt * engine.clock().timeScale(),
+                          ScriptRunner::Phase::BeforeFrame);
+            if (!pressed && next > 0 && before + dt * engine.clock().timeScale() >= nextPress)
+                pressed = start;
+            services.frame(dt);
+            const double logic = msSince(start);
+            const Clock::time_point drawStart = Clock::now();
+            services.present();
+            const double draw = msSince(drawStart);
+            const uint64_t allocated = gMallocs.load() - mallocs;
+            script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);
+            if (bootToLevel < 0 && levelRoot(engine, levels[i])) bootToLevel = before;
+            if (bootToLevel < 0) continue;  // the splash is no level's
+            if (pressed && levelRoot(engine, next)) {
+                f.nextToFirstFrame = msSince(*pressed);
+                levelStart = before - bootToLevel;
+                break;
+            }
+            f.logic.values.push_back(logic);
+            f.draw.values.push_back(draw);
+            f.whole.values.push_back(logic + draw);
+            f.allocations.values.push_back(static_cast<double>(allocated));
+        }
+        figures.push_back(std::move(f));
+    }
+
+    std::printf("%dx%d, frames of %.4f s\n", screen.width, screen.height, dt);
+    std::printf("%-6s %7s | %-20s | %-20s | %-20s | %-16s | %s\n", "level", "frames",
+                "logic p50/p99/max ms", "draw p50/p99/max ms", "whole p50/p99/max ms",
+                "allocs p50/p99/max", "Next -> first frame");
+    for (const LevelFigures& f : figures) {
+        char next[32] = "-";
+        if (f.nextToFirstFrame >= 0)
+            std::snprintf(next, sizeof next, "%.1f ms", f.nextToFirstFrame);
+        std::printf(
+            "%-6d %7zu | %6.2f %6.2f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f %6.2f | %4.0f %5.0f "
+            "%5.0f | %s\n",
+            f.level, f.whole.values.size(), f.logic.at(0.5), f.logic.at(0.99), f.logic.max(),
+            f.draw.at(0.5), f.draw.at(0.99), f.draw.max(), f.whole.at(0.5), f.whole.at(0.99),
+            f.whole.max(), f.allocations.at(0.5), f.allocations.at(0.99), f.allocations.max(),
+            next);
+    }
+    std::printf("RSS after every level: %.1f MB (peak %.1f MB)\n\n", statusKb("VmRSS:") / 1024.0,
+                statusKb("VmHWM:") / 1024.0);
+    std::fflush(stdout);
+}
+
+PixelSize parseSize(const std::string& text) {
+    PixelSize size;
+    if (std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height) != 2 || size.width < 16 ||
+        size.height < 16)
+        throw std::runtime_error("not a size: " + text);
+    return size;
+}
+
+}  // namespace
+}  // namespace qb
+
+// FrameBench [--screen WxH]... [--dt S]: without --screen, 1080x1920 then 540x960. Each size runs
+// in a process of its own, so its memory figures are its own.
+int main(int argc, char** argv) {
+    std::vector<qb::PixelSize> sizes;
+    double dt = qb::kDt;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            if (arg == "--screen" && i + 1 < argc)
+                sizes.push_back(qb::parseSize(argv[++i]));
+            else if (arg == "--dt" && i + 1 < argc)
+                dt = std::stod(argv[++i]);
+            else
+                throw std::runtime_error("unknown argument " + arg);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "FrameBench: " << e.what() << "\nFrameBench [--screen WxH]... [--dt S]\n";
+        return 2;
+    }
+    if (sizes.empty()) sizes = {{1080, 1920}, {540, 960}};
+    const std::vector<int> levels = qb::playableLevels();
+    if (levels.empty()) {
+        std::cerr << "FrameBench: no level has a template and a walkthrough\n";
+        return 1;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    int status = 0;
+    for (const qb::PixelSize& size : sizes) {
+        const pid_t child = fork();
+        if (child == 0) {
+            qb::playAll(size, levels, dt);
+            std::_Exit(0);
+        }
+        int result = 0;
+        waitpid(child, &result, 0);
+        if (!WIFEXITED(result) || WEXITSTATUS(result) != 0) status = 1;
+    }
+    return status;
+}
