@@ -153,7 +153,11 @@ long statusKb(const char* field) {
 }
 
 // Boots the game into the first level and plays every level through in a row.
-void playAll(PixelSize screen, const std::vector<int>& levels, double dt) {
+// With a frames file, one line a frame: level, game time, logic ms, drawing ms, allocations.
+void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
+             const std::string& framesFile) {
+    std::ofstream frames;
+    if (!framesFile.empty()) frames.open(framesFile);
     Log log;
     log.setQuiet(true);
     Trace trace;
@@ -207,6 +211,9 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt) {
             f.draw.values.push_back(draw);
             f.whole.values.push_back(logic + draw);
             f.allocations.values.push_back(static_cast<double>(allocated));
+            if (frames.is_open())
+                frames << f.level << ' ' << before << ' ' << logic << ' ' << draw << ' '
+                       << allocated << '\n';
         }
         figures.push_back(std::move(f));
     }
@@ -243,23 +250,27 @@ PixelSize parseSize(const std::string& text) {
 }  // namespace
 }  // namespace qb
 
-// FrameBench [--screen WxH]... [--dt S]: without --screen, 1080x1920 then 540x960. Each size runs
-// in a process of its own, so its memory figures are its own.
+// FrameBench [--screen WxH]... [--dt S] [--frames FILE]: without --screen, 1080x1920 then 540x960.
+// Each size runs in a process of its own, so its memory figures are its own.
 int main(int argc, char** argv) {
     std::vector<qb::PixelSize> sizes;
     double dt = qb::kDt;
+    std::string framesFile;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
             if (arg == "--screen" && i + 1 < argc)
                 sizes.push_back(qb::parseSize(argv[++i]));
+            else if (arg == "--frames" && i + 1 < argc)
+                framesFile = argv[++i];
             else if (arg == "--dt" && i + 1 < argc)
                 dt = std::stod(argv[++i]);
             else
                 throw std::runtime_error("unknown argument " + arg);
         }
     } catch (const std::exception& e) {
-        std::cerr << "FrameBench: " << e.what() << "\nFrameBench [--screen WxH]... [--dt S]\n";
+        std::cerr << "FrameBench: " << e.what()
+                  << "\nFrameBench [--screen WxH]... [--dt S] [--frames FILE]\n";
         return 2;
     }
     if (sizes.empty()) sizes = {{1080, 1920}, {540, 960}};
@@ -273,7 +284,9 @@ int main(int argc, char** argv) {
     for (const qb::PixelSize& size : sizes) {
         const pid_t child = fork();
         if (child == 0) {
-            qb::playAll(size, levels, dt);
+            qb::playAll(
+                size, levels, dt,
+                framesFile.empty() ? framesFile : framesFile + "." + std::to_string(size.width));
             std::_Exit(0);
         }
         int result = 0;

@@ -149,9 +149,10 @@ int App::run(int argc, const char* const* argv) {
             double dt = options.dt;
             if (windowed) {
                 queueWindowEvents(*events, engine);
-                // The window paces frames to the target frame rate and steps real elapsed time.
-                const auto frameTime = std::chrono::duration<double>(
-                    1.0 / std::max(1, engine.clock().targetFrameRate()));
+                // The window paces frames to the display, the game's target frame rate as the
+                // ceiling, and steps real elapsed time.
+                const auto frameTime =
+                    std::chrono::duration<double>(1.0 / services.windowFrameRate());
                 std::this_thread::sleep_until(
                     last + std::chrono::duration_cast<Clock::duration>(frameTime));
                 const auto now = Clock::now();

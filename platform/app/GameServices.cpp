@@ -2,6 +2,7 @@
 // registered with the engine.
 #include "platform/app/GameServices.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/analytics/DesktopAnalytics.h"
@@ -104,6 +105,11 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
 
 GameServices::~GameServices() {
     engine_.reset();
+}
+
+int GameServices::windowFrameRate() const {
+    const int refresh = sdlDevice_ ? sdlDevice_->refreshRate() : 0;
+    return std::max(1, std::min(engine_->clock().targetFrameRate(), refresh > 0 ? refresh : 60));
 }
 
 void GameServices::frame(double dt) {

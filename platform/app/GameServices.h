@@ -68,6 +68,9 @@ class GameServices {
     DesktopAnalytics& analytics() { return *analytics_; }
     // The window's input; null without a window.
     SdlEvents* windowEvents() { return events_.get(); }
+    // The window's frame rate: the display's refresh rate, at most the game's target frame rate
+    // (60 when the display does not say).
+    int windowFrameRate() const;
 
     // One frame: the finished HTTP requests are handed to the game, then the engine steps.
     void frame(double dt);

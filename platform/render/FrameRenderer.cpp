@@ -20,6 +20,7 @@ void FrameRenderer::render() {
     drawCanvases();
     if (Notice* notice = engine_.service<Notice>()) notice->draw(graphics_, engine_.screenSize());
     if (TextRenderer* text = graphics_.text()) text->endFrame();
+    graphics_.endFrame();
 }
 
 void FrameRenderer::drawWorld() {

@@ -8,19 +8,57 @@
 
 namespace qb {
 
+Graphics::Picture& Graphics::picture(const std::string& path) {
+    if (auto known = pictures_.find(path); known != pictures_.end()) return known->second;
+    std::string file = (assetsRoot_ / path).string();
+    const PixelSize native = device_.imageSize(file);
+    return pictures_.emplace(path, Picture{std::move(file), native, {}}).first->second;
+}
+
 Vec2 Graphics::spriteSize(const Sprite& sprite) {
-    PixelSize px = sprite.pixels;
-    if (!sprite.path.empty()) px = device_.imageSize((assetsRoot_ / sprite.path).string());
+    const PixelSize px = sprite.path.empty() ? sprite.pixels : picture(sprite.path).native;
     return {px.width / sprite.pixelsPerUnit, px.height / sprite.pixelsPerUnit};
 }
 
 TextureId Graphics::texture(const Sprite& sprite, float density) {
     if (sprite.texture.valid() || sprite.path.empty()) return sprite.texture;
-    const std::string file = (assetsRoot_ / sprite.path).string();
-    const PixelSize native = device_.imageSize(file);
-    if (native.width <= 0) return {};
-    const long width = std::lround(native.width * std::clamp(density, 0.01f, 8.0f));
-    return device_.loadTexture(file, static_cast<int>(std::max(1L, width)), 0);
+    Picture& p = picture(sprite.path);
+    if (p.native.width <= 0) return {};
+    const long width = std::max(1L, std::lround(p.native.width * std::clamp(density, 0.01f, 8.0f)));
+    for (Picture::Made& made : p.made)
+        if (made.width == width) {
+            made.lastDrawn = frame_;
+            return made.texture;
+        }
+    const TextureId texture = device_.loadTexture(p.file, static_cast<int>(width), 0);
+    if (!texture.valid()) return {};
+    const PixelSize size = device_.textureSize(texture);
+    const size_t bytes = size_t(size.width) * size_t(size.height) * 4;
+    p.made.push_back({static_cast<int>(width), texture, bytes, frame_});
+    cachedBytes_ += bytes;
+    return texture;
+}
+
+void Graphics::endFrame() {
+    while (cachedBytes_ > cacheBytes_ && releaseOldest()) {
+    }
+    ++frame_;
+}
+
+bool Graphics::releaseOldest() {
+    Picture* oldestPicture = nullptr;
+    size_t oldest = 0;
+    for (auto& [path, p] : pictures_)
+        for (size_t i = 0; i < p.made.size(); ++i)
+            if (p.made[i].lastDrawn < frame_ &&
+                (!oldestPicture || p.made[i].lastDrawn < oldestPicture->made[oldest].lastDrawn))
+                oldestPicture = &p, oldest = i;
+    if (!oldestPicture) return false;  // everything over the budget is on screen now
+    const Picture::Made made = oldestPicture->made[oldest];
+    oldestPicture->made.erase(oldestPicture->made.begin() + static_cast<long>(oldest));
+    device_.destroyTexture(made.texture);
+    cachedBytes_ -= made.bytes;
+    return true;
 }
 
 TextureId Graphics::noiseTexture() {

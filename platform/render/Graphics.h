@@ -2,7 +2,12 @@
 // density.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/device/RenderDevice.h"
 #include "platform/device/TextRenderer.h"
@@ -12,8 +17,14 @@ namespace qb {
 
 class Graphics {
   public:
-    Graphics(RenderDevice& device, TextRenderer* text, std::filesystem::path assetsRoot)
-        : device_(device), text_(text), assetsRoot_(std::move(assetsRoot)) {}
+    // Pictures not drawn in the current frame are released, least recently drawn first, while
+    // the textures made from files hold more than cacheBytes.
+    Graphics(RenderDevice& device, TextRenderer* text, std::filesystem::path assetsRoot,
+             size_t cacheBytes = 64u << 20)
+        : device_(device),
+          text_(text),
+          assetsRoot_(std::move(assetsRoot)),
+          cacheBytes_(cacheBytes) {}
 
     RenderDevice& device() { return device_; }
     TextRenderer* text() { return text_; }  // null when drawing without text (logic tests)
@@ -24,14 +35,43 @@ class Graphics {
     // keep their own size), so a sprite drawn at that density is copied without scaling.
     TextureId texture(const Sprite& sprite, float density);
 
+    // Ends a drawn frame: trims the picture cache to its budget.
+    void endFrame();
+    size_t cachedBytes() const { return cachedBytes_; }
+
     // A square of smooth value noise in the alpha channel (0..1), for dissolving sprites.
     TextureId noiseTexture();
 
   private:
+    // One picture file: its full path and size, found once, and the textures made of it.
+    struct Picture {
+        std::string file;
+        PixelSize native;
+        struct Made {
+            int width;
+            TextureId texture;
+            size_t bytes;
+            uint64_t lastDrawn;
+        };
+        std::vector<Made> made;
+    };
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    Picture& picture(const std::string& path);
+    bool releaseOldest();
+
     RenderDevice& device_;
     TextureId noise_{};
     TextRenderer* text_;
     std::filesystem::path assetsRoot_;
+    std::unordered_map<std::string, Picture, PathHash, std::equal_to<>> pictures_;
+    size_t cacheBytes_;
+    size_t cachedBytes_ = 0;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace qb

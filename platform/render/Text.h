@@ -13,7 +13,10 @@ class Text : public UiGraphic {
     static void describe(FieldList<Text>& f);
 
     const std::string& text() const { return block.text; }
-    void setText(std::string t) { block.text = std::move(t); }
+    // Unchanged text is not copied: scripts set their texts every frame.
+    void setText(std::string_view t) {
+        if (block.text != t) block.text = t;
+    }
     Color color() const override { return block.color; }
     void setColor(Color c) override { block.color = c; }
 

@@ -15,7 +15,10 @@ class TextMesh : public Renderer2D, public Tintable {
     static void describe(FieldList<TextMesh>& f);
 
     const std::string& text() const { return block.text; }
-    void setText(std::string t) { block.text = std::move(t); }
+    // Unchanged text is not copied: scripts set their texts every frame.
+    void setText(std::string_view t) {
+        if (block.text != t) block.text = t;
+    }
     Color color() const override { return block.color; }
     void setColor(Color c) override { block.color = c; }
     GameObject& tintedObject() const override { return gameObject(); }

@@ -138,6 +138,13 @@ Vec2 SdlRenderDevice::windowToOutput(Vec2 windowPoint) const {
             windowPoint.y * static_cast<float>(output.height) / static_cast<float>(height)};
 }
 
+int SdlRenderDevice::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (!window_ || SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
 PixelSize SdlRenderDevice::outputSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
@@ -329,7 +336,10 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
         const float whole = std::round(v);
         return std::abs(v - whole) < 0.01f ? whole : v;
     };
-    const float w = snap(width), h = snap(height);
+    // A picture rasterised for this size lands within a pixel of it (its size is rounded to whole
+    // texels): it is copied at its own size, a plain copy instead of a scaled one.
+    auto own = [](float v, int texels) { return std::abs(v - texels) < 1 ? float(texels) : v; };
+    const float w = snap(own(width, source.w)), h = snap(own(height, source.h));
     const SDL_FRect dst{snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
     if (straight)
         SDL_RenderCopyF(renderer_, texture.sdl, &src, &dst);
@@ -357,12 +367,56 @@ void SdlRenderDevice::drawAsTriangles(const Texture& texture, const TexturedQuad
     SDL_RenderGeometry(renderer_, texture.sdl, fan, 5, kAroundCenter, 12);
 }
 
+namespace {
+
+// Two triangles (a, b, c), (a, c, d) of one colour whose texture coordinates run along their
+// edges: an image or a panel, drawn as a quad.
+std::optional<TexturedQuad> asQuad(std::span<const Vertex> v, TextureId texture, PixelSize size) {
+    if (v.size() != 6) return std::nullopt;
+    auto same = [](Vec2 p, Vec2 q) { return p.x == q.x && p.y == q.y; };
+    auto sameColor = [](Color p, Color q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    };
+    if (!same(v[3].position, v[0].position) || !same(v[4].position, v[2].position))
+        return std::nullopt;
+    for (const Vertex& each : v)
+        if (!sameColor(each.color, v[0].color)) return std::nullopt;
+    const Vec2 a = v[0].uv, b = v[1].uv, c = v[2].uv, d = v[5].uv;
+    if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x || a.x >= b.x || a.y >= d.y)
+        return std::nullopt;
+    TexturedQuad quad{
+        texture, {v[0].position, v[1].position, v[2].position, v[5].position}, {}, v[0].color};
+    if (texture.valid())
+        quad.source = {static_cast<int>(std::lround(a.x * size.width)),
+                       static_cast<int>(std::lround(a.y * size.height)),
+                       static_cast<int>(std::lround((b.x - a.x) * size.width)),
+                       static_cast<int>(std::lround((d.y - a.y) * size.height))};
+    return quad;
+}
+
+}  // namespace
+
 void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId texture) {
     if (visibleArea().empty()) return;
     const Texture* found = find(texture);
     if (texture.valid() && !found) return;
-    std::vector<SDL_Vertex> sdl;
-    sdl.reserve(vertices.size());
+    // Upright rectangles take the blitter or a rectangle fill: on the software renderer several
+    // times cheaper than rasterising triangles, and without its per-draw allocations.
+    if (const auto quad = asQuad(vertices, texture, found ? found->size : PixelSize{})) {
+        if (found) return copyQuad(*found, *quad, visibleArea());
+        const auto& c = quad->corners;
+        if (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) {
+            const SDL_Color color = toSdl(quad->tint);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            const SDL_FRect rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                 std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+            SDL_RenderFillRectF(renderer_, &rect);
+            return;
+        }
+    }
+    std::vector<SDL_Vertex>& sdl = vertices_;
+    sdl.clear();
     for (const Vertex& v : vertices.first(vertices.size() - vertices.size() % 3))
         sdl.push_back({{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
     if (found) {

@@ -14,6 +14,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Color;
+struct SDL_Vertex;
 
 namespace qb {
 
@@ -30,6 +31,8 @@ class SdlRenderDevice : public RenderDevice {
     ~SdlRenderDevice() override;
 
     bool hasWindow() const { return window_ != nullptr; }
+    // The refresh rate of the display the window is on; 0 without a window or when unknown.
+    int refreshRate() const;
     uint32_t windowId() const;
     // Window coordinates (as the mouse reports them) to output pixels.
     Vec2 windowToOutput(Vec2 windowPoint) const;
@@ -88,7 +91,8 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Renderer* renderer_ = nullptr;
     std::vector<Texture> textures_;                      // id - 1
     std::unordered_map<std::string, TextureId> loaded_;  // "path|WxH"
-    std::unordered_set<std::string> failed_;             // paths already reported
+    std::vector<SDL_Vertex> vertices_;        // kept between draws, so drawing allocates nothing
+    std::unordered_set<std::string> failed_;  // paths already reported
     std::optional<PixelRect> clip_;
     std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
     std::optional<ActiveMask> mask_;

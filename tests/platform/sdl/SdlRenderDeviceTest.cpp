@@ -146,6 +146,28 @@ TEST_F(SdlRenderDeviceTest, TrianglesFillWithVertexColoursAndTexture) {
     EXPECT_TRUE(near(pixel({350, 350}), kBlack));
 }
 
+// Upright two-triangle quads (UI images and panels) are drawn as quads: the texture coordinates
+// pick the texels, the vertex colour tints them, and a plain panel blends over what is there.
+TEST_F(SdlRenderDeviceTest, UprightTriangleQuadsKeepTheirTexelsTintAndBlending) {
+    device.clear({0, 0, 0, 1});
+    // Left half red, right half green; the quad shows only the right half.
+    std::vector<uint32_t> halves(8 * 8);
+    for (int i = 0; i < 64; ++i) halves[i] = i % 8 < 4 ? 0xFFFF0000 : 0xFF00FF00;
+    const TextureId picture = device.createTextureFromPixels(8, 8, halves);
+    const Color white{1, 1, 1, 1}, halfRed{1, 0, 0, 0.5f};
+    auto quad = [](Vec2 a, Vec2 c, Color color, Vec2 uv0, Vec2 uv1) {
+        const Vertex tl{a, color, uv0}, tr{{c.x, a.y}, color, {uv1.x, uv0.y}}, br{c, color, uv1},
+            bl{{a.x, c.y}, color, {uv0.x, uv1.y}};
+        return std::vector<Vertex>{tl, tr, br, tl, br, bl};
+    };
+    device.drawTriangles(quad({0, 0}, {200, 200}, white, {0.5f, 0}, {1, 1}), picture);
+    device.drawTriangles(quad({200, 200}, {400, 400}, halfRed, {}, {}));
+    EXPECT_TRUE(near(pixel({10, 100}), kGreen));
+    EXPECT_TRUE(near(pixel({190, 100}), kGreen));
+    EXPECT_TRUE(near(pixel({300, 300}), 0x800000));
+    EXPECT_TRUE(near(pixel({300, 100}), kBlack));
+}
+
 TEST_F(SdlRenderDeviceTest, ClipKeepsDrawsInsideUntilReset) {
     const TextureId white = solid(0xFFFFFFFF);
     const Corners fullScreen = placed({200, 200}, {400, 400}, 0);
