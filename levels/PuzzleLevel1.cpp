@@ -7,11 +7,10 @@ QB_REGISTER_COMPONENT(PuzzleLevel1);
 
 void PuzzleLevel1::describe(qb::FieldList<PuzzleLevel1>& f) {
     describeFrame(f);
-    f("secretloversprite", &PuzzleLevel1::secretloversprite)("wallsprite",
-                                                             &PuzzleLevel1::wallsprite);
-    f("fx", &PuzzleLevel1::fx)("successtarget", &PuzzleLevel1::successtarget);
-    f("BoyAnimation", &PuzzleLevel1::BoyAnimation)("GirlAnimation", &PuzzleLevel1::GirlAnimation);
-    f("pos", &PuzzleLevel1::pos);
+    using L = PuzzleLevel1;
+    f("secretloversprite", &L::secretloversprite)("wallsprite", &L::wallsprite)("fx", &L::fx);
+    f("successtarget", &L::successtarget)("pos", &L::pos);
+    f("BoyAnimation", &L::BoyAnimation)("GirlAnimation", &L::GirlAnimation);
 }
 
 void PuzzleLevel1::onPointerUp() {

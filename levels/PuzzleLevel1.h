@@ -10,12 +10,11 @@ class PuzzleLevel1 : public LevelScript {
   public:
     PuzzleLevel1() : LevelScript("level01") {}
 
-    qb::SpriteRenderer* secretloversprite = nullptr;
-    qb::SpriteRenderer* wallsprite = nullptr;
-    qb::SpriteDissolveEffect* fx = nullptr;
+    // The hidden figure and the wall before it, masked until the level is solved.
+    qb::SpriteRenderer *secretloversprite = nullptr, *wallsprite = nullptr;
+    qb::SpriteDissolveEffect* fx = nullptr;  // dissolves the dragged object at the end
     qb::Transform* successtarget = nullptr;
-    qb::SkeletonAnimation* BoyAnimation = nullptr;
-    qb::SkeletonAnimation* GirlAnimation = nullptr;
+    qb::SkeletonAnimation *BoyAnimation = nullptr, *GirlAnimation = nullptr;
     qb::Vec3 pos{};
 
     static void describe(qb::FieldList<PuzzleLevel1>& f);
