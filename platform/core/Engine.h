@@ -83,6 +83,11 @@ class Engine {
 
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 pixels) { config_.screenSize = pixels; }
+    // The pointer (mouse, or the first touch) in screen pixels from the lower-left corner, y up,
+    // at depth 0: the frame levels that measure a swipe on the screen itself work in.
+    Vec3 pointerScreenPixels() const {
+        return {input_.position().x, config_.screenSize.y - input_.position().y, 0};
+    }
 
     // Objects. A new object is active; destruction takes effect at the end of the frame.
     GameObject& createObject(std::string name, Transform* parent = nullptr);

@@ -87,4 +87,20 @@ TextureId Graphics::noiseTexture() {
     return noise_;
 }
 
+TextureId Graphics::radialTexture() {
+    if (radial_.valid()) return radial_;
+    constexpr int kSize = 128;
+    constexpr float kHalf = kSize * 0.5f;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - kHalf, y + 0.5f - kHalf) / kHalf;
+            // Never fully clear, so a cut-off of 0 keeps the whole square.
+            const auto alpha = static_cast<uint32_t>(std::lround(std::max(0.f, 1 - d) * 254 + 1));
+            pixels[y * kSize + x] = alpha << 24 | 0xFFFFFF;
+        }
+    radial_ = device_.createTextureFromPixels(kSize, kSize, pixels);
+    return radial_;
+}
+
 }  // namespace qb

@@ -41,6 +41,9 @@ class Graphics {
 
     // A square of smooth value noise in the alpha channel (0..1), for dissolving sprites.
     TextureId noiseTexture();
+    // A square whose alpha falls from 1 at the centre to 0 at the middle of each edge (and
+    // stays 0 beyond), for circles that grow and shrink with a mask's cut-off.
+    TextureId radialTexture();
 
   private:
     // One picture file: its full path and size, found once, and the textures made of it.
@@ -66,6 +69,7 @@ class Graphics {
 
     RenderDevice& device_;
     TextureId noise_{};
+    TextureId radial_{};
     TextRenderer* text_;
     std::filesystem::path assetsRoot_;
     std::unordered_map<std::string, Picture, PathHash, std::equal_to<>> pictures_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/render/SpriteCircleFadeEffect.h"
 #include "platform/render/SpriteClipEffect.h"
 #include "platform/render/SpriteDissolveEffect.h"
 
@@ -57,6 +58,9 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     const float eaten =
         dissolve && dissolve->enabled() ? std::clamp(dissolve->dissolveAmount, 0.f, 1.f) : 0.f;
     if (eaten >= 1) return;
+    const auto* fade = gameObject().getComponent<SpriteCircleFadeEffect>();
+    const float reach = fade && fade->enabled() ? std::min(fade->offsetAmount, 1.f) : 1.f;
+    if (reach <= 0) return;
     if (l + r >= 1 || u + d >= 1) return;
 
     // Rasterised for scale 1, where art is drawn at its display size: a scale tween then reuses
@@ -82,12 +86,26 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     quad.tint = tint;
 
     RenderDevice& device = ctx.graphics.device();
-    if (eaten > 0) {
-        // Noise over the sprite: texels whose noise lies above the amount stay.
-        SpriteMask noise{{ctx.graphics.noiseTexture(), quad.corners, {}, {}}, eaten};
-        device.beginMask({&noise, 1}, MaskVisibility::Inside);
+    auto drawInside = [&](const SpriteMask& mask) {
+        device.beginMask({&mask, 1}, MaskVisibility::Inside);
         device.drawQuad(quad);
         device.endMask();
+    };
+    if (eaten > 0) {
+        // Noise over the sprite: texels whose noise lies above the amount stay.
+        drawInside({{ctx.graphics.noiseTexture(), quad.corners, {}, {}}, eaten});
+        return;
+    }
+    if (reach < 1) {
+        // The radial square's inscribed circle spans the half-diagonal at reach 1; its cut-off
+        // keeps the texels within reach of that radius.
+        const float h = std::hypot(hx, hy);
+        drawInside({{ctx.graphics.radialTexture(),
+                     {ctx.toScreen(m.apply({-h, h, 0})), ctx.toScreen(m.apply({h, h, 0})),
+                      ctx.toScreen(m.apply({h, -h, 0})), ctx.toScreen(m.apply({-h, -h, 0}))},
+                     {},
+                     {}},
+                    1 - reach});
         return;
     }
     const bool masked = maskInteraction != MaskInteraction::None;

@@ -10,6 +10,7 @@ import level1
 import level2
 import level3
 import level4
+import level5
 import shell
 from svgkit import write
 
@@ -39,4 +40,5 @@ if __name__ == "__main__":
     level2.build(skeleton)
     level3.build(skeleton)
     level4.build(skeleton)
+    level5.build(skeleton)
     shell.build()

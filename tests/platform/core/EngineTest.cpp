@@ -157,3 +157,19 @@ TEST_F(EngineTest, TypedTweensReachTheirEndValuesInWorldOrLocalSpace) {
     EXPECT_EQ(o.transform().localScale(), (qb::Vec3{2, 2, 2}));
     EXPECT_NEAR(o.transform().localRotation(), 90, 1e-4);
 }
+
+TEST_F(EngineTest, PointerScreenPixelsCountUpFromTheLowerLeftCornerOfTheCurrentScreen) {
+    struct Case {
+        qb::Vec2 screen, pointer;  // pointer as the input reports it: from the top-left, y down
+        qb::Vec3 expected;
+    };
+    for (const Case& c :
+         {Case{{1080, 1920}, {100, 300}, {100, 1620, 0}}, Case{{1080, 1920}, {0, 1920}, {0, 0, 0}},
+          Case{{540, 960}, {540, 0}, {540, 960, 0}}}) {
+        engine.setScreenSize(c.screen);
+        engine.input().queue({qb::InputEvent::Kind::Move, c.pointer});
+        frames(1);
+        EXPECT_EQ(engine.pointerScreenPixels(), c.expected)
+            << c.pointer.x << "," << c.pointer.y << " on " << c.screen.x << "x" << c.screen.y;
+    }
+}

@@ -1,6 +1,7 @@
-// SpriteRenderer tests: the bounds of a scaled, turned sprite and the three mask interactions, on
-// the offscreen device.
+// SpriteRenderer tests: the bounds of a scaled, turned sprite, the three mask interactions and the
+// circle fade, on the offscreen device.
 #include "RenderFixture.h"
+#include "platform/render/SpriteCircleFadeEffect.h"
 #include "platform/render/SpriteMaskComponent.h"
 
 using namespace qb;
@@ -36,4 +37,32 @@ TEST_F(SpriteRendererTest, SpriteInsideAMaskIsHiddenOutsideIt) {
     r.maskInteraction = MaskInteraction::VisibleOutsideMask;
     EXPECT_EQ(pixelAtWorld({0, 0}), 0x0000FFu);
     EXPECT_EQ(pixelAtWorld({1.5f, 1.5f}), 0xFF0000u);
+}
+
+TEST_F(SpriteRendererTest,
+       CircleFadeShowsTheSpriteWithinItsOffsetAmountOfTheHalfDiagonalGrowingOrShrinking) {
+    SpriteRenderer& r = sprite("Red", "red.svg", {0, 0, 0});
+    r.transform().setLocalScale({2, 2, 1});  // 4 x 4 units: the half-diagonal is 2.83
+    auto* fade = r.gameObject().addComponent<SpriteCircleFadeEffect>();
+    struct Case {
+        float amount;
+        Vec2 at;
+        bool red;
+    };
+    // Tweened up from below 0, then back down, as a level drives it.
+    const Case cases[] = {
+        {-0.2f, {0, 0}, false},     {0, {0, 0}, false},
+        {0.5f, {0, 0}, true},       {0.5f, {1.2f, 0}, true},
+        {0.5f, {0, -1.6f}, false},  {0.5f, {1.1f, 1.1f}, false},
+        {0.9f, {1.7f, 1.7f}, true}, {0.9f, {1.85f, 1.85f}, false},
+        {1, {1.95f, 1.95f}, true},  {1.4f, {-1.95f, 1.95f}, true},
+        {0.3f, {1.2f, 0}, false},   {0.3f, {0.6f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        fade->offsetAmount = c.amount;
+        EXPECT_EQ(pixelAtWorld(c.at), c.red ? 0xFF0000u : 0x0000FFu)
+            << "amount " << c.amount << " at " << c.at.x << ", " << c.at.y;
+    }
+    fade->setEnabled(false);
+    EXPECT_EQ(pixelAtWorld({1.95f, 1.95f}), 0xFF0000u) << "switched off, the whole sprite shows";
 }
