@@ -29,18 +29,13 @@ class Level2Test : public LevelTest<PuzzleLevel2, 2> {
 };
 
 TEST_F(Level2Test, OnlyAStrokeThatBeginsAndEndsNearTheTargetSolves) {
-    struct Case {
-        const char* what;
-        qb::Vec3 from, to;
-        bool solves;
-    };
-    const Case cases[] = {
+    const PointerCase<qb::Vec3> cases[] = {
         {"1.4 left to 1.6 right", {-1.4f, 0, 0}, {1.6f, 0, 0}, false},
         {"a tap on the target", {0, 0, 0}, {0, 0, 0}, false},
         {"1.6 left to 1.4 right", {-1.6f, 0, 0}, {1.4f, 0, 0}, false},
         {"1.4 left to 1.4 right", {-1.4f, 0, 0}, {1.4f, 0, 0}, true},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         stroke(c.from, c.to);
         EXPECT_EQ(level->isTaskComplete, c.solves);

@@ -25,13 +25,8 @@ class Level5Test : public LevelTest<PuzzleLevel5, 5> {
 };
 
 TEST_F(Level5Test, OnlyASwipeThatTurnsAwayFromTheLowerLeftCornerSolves) {
-    struct Case {
-        const char* what;
-        qb::Vec2 from, to;
-        bool solves;
-    };
     // At 1080 x 1920 the middle of the screen is (540, 960) and lies on the girl.
-    const Case cases[] = {
+    const PointerCase<qb::Vec2> cases[] = {
         {"a tap", {540, 960}, {540, 960}, false},
         {"100 px to the right, mid-screen", {490, 960}, {590, 960}, true},
         {"100 px to the left, mid-screen", {590, 960}, {490, 960}, true},
@@ -39,7 +34,7 @@ TEST_F(Level5Test, OnlyASwipeThatTurnsAwayFromTheLowerLeftCornerSolves) {
         {"along the diagonal away from the corner", {400, 1209}, {1000, 142}, false},
         {"along the diagonal towards the corner", {700, 675}, {100, 1742}, false},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(level->isTaskComplete);
         swipe(c.from, c.to);

@@ -32,6 +32,15 @@ inline std::string levelRow(int templateNumber, const std::string& text) {
            "." + text;
 }
 
+// A row of a level's table of pointer cases: pressed at from, let go at to, and whether that
+// solves the level.
+template <class Point>
+struct PointerCase {
+    const char* what;
+    Point from, to;
+    bool solves;
+};
+
 class LevelFixture : public GameFixture {
   protected:
     // Boots stored level n, which plays template n (the order list begins 1, 2, 3 ...), ready to
