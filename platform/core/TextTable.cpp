@@ -40,6 +40,42 @@ std::string unescape(const std::string& cell) {
     return out;
 }
 
+// Where the first byte sequence that is not UTF-8 starts, or npos. Overlong forms, surrogates and
+// code points past U+10FFFF are not UTF-8 either.
+size_t invalidUtf8At(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range its second byte must be in.
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+            if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+        } else {
+            return i;
+        }
+        if (text.size() - i < length) return i;
+        for (size_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return i;
+        }
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 TextTable TextTable::parse(std::string_view content, const std::string& fileName) {
@@ -56,6 +92,10 @@ TextTable TextTable::parse(std::string_view content, const std::string& fileName
         ++lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty() || line.starts_with('#')) continue;
+        // The game shows and writes these texts as UTF-8: other bytes are a file saved in another
+        // encoding.
+        if (const size_t bad = invalidUtf8At(line); bad != std::string_view::npos)
+            fail("not valid UTF-8 at byte " + std::to_string(bad + 1));
         std::vector<std::string> cells = splitTabs(line);
         if (table.columns_.empty() && table.keys_.empty()) {
             if (cells.size() < 2)

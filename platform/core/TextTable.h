@@ -17,7 +17,7 @@ namespace qb {
 class TextTable {
   public:
     // Both throw std::runtime_error naming the file and line: a missing file, a row with more
-    // cells than columns, a repeated or empty key.
+    // cells than columns, a repeated or empty key, bytes that are not UTF-8.
     static TextTable parse(std::string_view content, const std::string& fileName);
     static TextTable load(const std::filesystem::path& file);
 

@@ -54,6 +54,16 @@ TEST(TextTableTest, BadFilesNameTheFileAndLine) {
              Case{"key\tEnglish\na\tA\tstray\n", "t.tsv:2: row a has more cells than there are"},
              Case{"key\tEnglish\na\tA\n\na\tB\n", "t.tsv:4: row a appears twice"},
              Case{"key\tEnglish\n\tA\n", "t.tsv:2: a row without a key"},
+             // Bytes that are not UTF-8, in a cell, a key or the column names.
+             Case{"key\tEnglish\nok\tfine\nbad\tcaf\xE9\n", "t.tsv:3: not valid UTF-8 at byte 8"},
+             Case{"key\tEnglish\nb\xFF\tA\n", "t.tsv:2: not valid UTF-8 at byte 2"},
+             Case{"key\tEngl\xC3\n", "t.tsv:1: not valid UTF-8 at byte 9"},
+             Case{"key\tEnglish\na\t\xC0\xAF\n", "t.tsv:2: not valid UTF-8 at byte 3"},
+             Case{"key\tEnglish\na\t\xE0\x80\xAF\n", "t.tsv:2: not valid UTF-8 at byte 3"},
+             Case{"key\tEnglish\na\t\xED\xA0\x80\n", "t.tsv:2: not valid UTF-8 at byte 3"},
+             Case{"key\tEnglish\na\t\xF4\x90\x80\x80\n", "t.tsv:2: not valid UTF-8 at byte 3"},
+             Case{"key\tEnglish\na\t\xF0\x9F\x98\n", "t.tsv:2: not valid UTF-8 at byte 3"},
+             Case{"key\tEnglish\na\tx\x80y\n", "t.tsv:2: not valid UTF-8 at byte 4"},
          }) {
         try {
             qb::TextTable::parse(c.content, "t.tsv");
@@ -63,6 +73,15 @@ TEST(TextTableTest, BadFilesNameTheFileAndLine) {
         }
     }
     EXPECT_THROW(qb::TextTable::load("/nonexistent/texts.tsv"), std::runtime_error);
+}
+
+TEST(TextTableTest, EveryUtf8SequenceUpToTheLastCodePointIsAccepted) {
+    // U+007F, U+0080, U+07FF, U+0800, U+D7FF, U+E000, U+FFFF, U+10000 and U+10FFFF.
+    const std::string cell =
+        "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4"
+        "\x8F\xBF\xBF";
+    const qb::TextTable t = qb::TextTable::parse("key\tEnglish\nall\t" + cell + "\n", "t.tsv");
+    EXPECT_EQ(t.row("all")->front(), cell);
 }
 
 // Templates with their own text table.
