@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/base/JsonText.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectPath.h"
@@ -99,6 +100,9 @@ const nlohmann::json& SceneLoader::document(const std::string& file) {
     if (!in) throw SceneLoadError(file + ": cannot open the file");
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded()) throw SceneLoadError(file + ": not valid JSON");
+    if (const auto deep = firstTooDeep(j))
+        LoadContext(engine_, file)
+            .failAt(*deep, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     return documents_.emplace(file, std::move(j)).first->second;
 }
 

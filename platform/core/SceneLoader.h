@@ -25,7 +25,8 @@ class Transform;
 // A field value (or a part of one) written {"texts": "key"} is the list of that row's cells in
 // the text table texts/texts.tsv (see TextTable); {"texts": "level*.hint"} is the list of the
 // rows level01.hint, level02.hint, ... up to the highest number the table has. An empty cell
-// takes the row's first cell.
+// takes the row's first cell. A file nested deeper than kMaxJsonDepth (128) levels of arrays and
+// objects is refused, naming the path where it goes past them.
 class SceneLoader {
   public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/base/JsonText.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StateDump.h"
@@ -39,7 +40,7 @@ ScriptRunner::ScriptRunner(Engine& engine) : engine_(engine) {
         const std::string path = e["path"];
         std::ofstream out(path);
         if (!out) throw ScriptError("cannot write dump " + path);
-        out << StateDump::capture(engine_).dump(2) << '\n';
+        out << jsonText(StateDump::capture(engine_), 2) << '\n';
     });
 }
 
@@ -60,13 +61,17 @@ void ScriptRunner::loadFile(const std::string& path) {
 }
 
 void ScriptRunner::load(const nlohmann::json& script) {
+    // Events are copied and checked by recursive code: a value nested past the limit stops here.
+    if (const auto deep = firstTooDeep(script))
+        throw ScriptError((deep->empty() ? "/" : *deep) + ": nested deeper than " +
+                          std::to_string(kMaxJsonDepth) + " levels");
     if (!script.is_object()) throw ScriptError("a script is a JSON object");
     if (!script.contains("until") || !script["until"].is_number() ||
         script["until"].get<double>() < 0)
         throw ScriptError("needs a number \"until\" >= 0");
     if (!script.contains("events") || !script["events"].is_array())
         throw ScriptError("needs a list \"events\"");
-    std::vector<nlohmann::json> events;
+    std::array<Timeline, 2> timelines;
     for (size_t i = 0; i < script["events"].size(); ++i) {
         const auto& e = script["events"][i];
         const std::string where = "event " + std::to_string(i) + ": ";
@@ -83,29 +88,29 @@ void ScriptRunner::load(const nlohmann::json& script) {
         } catch (const ScriptError& err) {
             throw ScriptError(where + err.what());
         }
-        events.push_back(e);
+        timelines[static_cast<size_t>(type->second.phase)].events.push_back(
+            {e["t"].get<double>(), &type->second, e});
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const nlohmann::json& a, const nlohmann::json& b) {
-                         return a["t"].get<double>() < b["t"].get<double>();
-                     });
-    events_ = std::move(events);
-    done_.assign(events_.size(), false);
+    for (Timeline& timeline : timelines)
+        std::stable_sort(timeline.events.begin(), timeline.events.end(),
+                         [](const Event& a, const Event& b) { return a.t < b.t; });
+    timelines_ = std::move(timelines);
     until_ = script["until"].get<double>();
 }
 
 void ScriptRunner::runDue(double now, Phase phase) {
     constexpr double kEpsilon = 1e-6;
-    for (size_t i = 0; i < events_.size() && events_[i]["t"].get<double>() <= now + kEpsilon; ++i) {
-        const nlohmann::json& e = events_[i];
-        const Type& type = types_.at(e["type"].get<std::string>());
-        if (done_[i] || type.phase != phase) continue;
-        done_[i] = true;
+    Timeline& timeline = timelines_[static_cast<size_t>(phase)];
+    while (timeline.next < timeline.events.size()) {
+        ++examined_;
+        const Event& e = timeline.events[timeline.next];
+        if (e.t > now + kEpsilon) return;
+        ++timeline.next;  // before it runs: an event that fails is not run again
         try {
-            type.run(e);
+            e.type->run(e.fields);
         } catch (const ScriptError& err) {
-            throw ScriptError("event at t=" + std::to_string(e["t"].get<double>()) + " (" +
-                              e["type"].get<std::string>() + "): " + err.what());
+            throw ScriptError("event at t=" + std::to_string(e.t) + " (" +
+                              e.fields["type"].get<std::string>() + "): " + err.what());
         }
     }
 }

@@ -1,6 +1,7 @@
 // ScriptRunner: timed input for headless runs, read from a JSON script.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -22,7 +23,8 @@ class ScriptError : public std::runtime_error {
 // t is game time since start. Built-in types: down, move (with "world" or "screen"), up, back,
 // dump (with "path"). Other layers add theirs (click, screenshot) with addType.
 // An event falls due in the first frame whose game time reaches its t: input is queued before
-// that frame runs, observations (dump, screenshot) are taken after it.
+// that frame runs, observations (dump, screenshot) are taken after it. A script nested deeper
+// than kMaxJsonDepth (128) levels of arrays and objects is refused.
 class ScriptRunner {
   public:
     // Checks one event's own fields (throws ScriptError), then runs it when it falls due.
@@ -37,10 +39,14 @@ class ScriptRunner {
     void load(const nlohmann::json& script);  // throws ScriptError
     void loadFile(const std::string& path);   // throws ScriptError
 
-    // Runs the events of this phase due by game time `now`; a failing event throws ScriptError.
+    // Runs the events of this phase due by game time `now`, which never goes back between
+    // calls; a failing event throws ScriptError.
     void runDue(double now, Phase phase);
     double until() const { return until_; }
     bool finished(double gameTime, double realTime) const;
+    // The events runDue has looked at so far: each event once, and the next one of its phase
+    // once per call, so a replay costs in proportion to the script's length.
+    std::size_t eventsExamined() const { return examined_; }
 
   private:
     struct Type {
@@ -48,13 +54,23 @@ class ScriptRunner {
         Check check;
         Run run;
     };
+    struct Event {
+        double t;
+        const Type* type;  // a node of types_, which addType never moves
+        nlohmann::json fields;
+    };
+    // The events of one phase in time order, and the first of them not yet run.
+    struct Timeline {
+        std::vector<Event> events;
+        std::size_t next = 0;
+    };
     void queuePointer(const nlohmann::json& event);
 
     Engine& engine_;
     std::map<std::string, Type> types_;
-    std::vector<nlohmann::json> events_;
-    std::vector<bool> done_;
+    std::array<Timeline, 2> timelines_;  // by Phase
     double until_ = 0;
+    std::size_t examined_ = 0;
 };
 
 }  // namespace qb

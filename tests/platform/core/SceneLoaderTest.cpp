@@ -93,3 +93,72 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"colour", R"({"name": "L", "components": [{"type": "Probe", "tint": "red"}]})",
                 "/components/0/tint: expected a colour"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A template of `objects` objects, each the only child of the one before.
+std::string nestedChildren(int objects) {
+    std::string open, close;
+    for (int i = 1; i < objects; ++i) {
+        open += R"({"name": "N", "children": [)";
+        close += "]}";
+    }
+    return open + R"({"name": "N"})" + close;
+}
+
+std::string nestedArray(int levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
+
+std::string repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+}  // namespace
+
+// Loading walks the document recursively, so nesting is bounded at 128 levels of JSON: past it a
+// file is refused before anything walks it, whatever its size.
+TEST_F(SceneLoaderTest, NestingPastTheLimitIsRefusedNamingTheFileAndThePath) {
+    struct Case {
+        const char* name;
+        bool scene;
+        std::string content;
+        std::string expected;  // the error after "<file>: ", or empty when the file loads
+    };
+    const std::string tooDeep = ": nested deeper than 128 levels";
+    const Case cases[] = {
+        {"children5000", false, nestedChildren(5000), repeat("/children/0", 64) + tooDeep},
+        {"children65", false, nestedChildren(65), repeat("/children/0", 64) + tooDeep},
+        {"children64", false, nestedChildren(64), ""},
+        {"value100000", true,
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": )" +
+             nestedArray(100000) + "}]}]}",
+         "/objects/0/components/0/count" + repeat("/0", 123) + tooDeep},
+        // The template's value starts at level 4: 125 levels of it reach 128 and 126 go past.
+        {"value125", false,
+         R"({"name": "L", "components": [{"type": "Probe", "count": )" + nestedArray(125) + "}]}",
+         "/components/0/count: expected a number"},
+        {"value126", false,
+         R"({"name": "L", "components": [{"type": "Probe", "count": )" + nestedArray(126) + "}]}",
+         "/components/0/count" + repeat("/0", 125) + tooDeep},
+    };
+    qb::EngineConfig c = config();
+    c.assetsRoot = QB_BINARY_DIR;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string file = std::string("deep_") + k.name + ".json";
+        std::ofstream(std::filesystem::path(QB_BINARY_DIR) / file) << k.content;
+        qb::Engine local(c, prefs, log, trace);
+        try {
+            if (k.scene)
+                local.loader().buildScene(file);
+            else
+                local.instantiate(file, nullptr);
+            EXPECT_EQ(k.expected, "") << "loaded";
+        } catch (const qb::SceneLoadError& e) {
+            EXPECT_EQ(e.what(), file + ": " + k.expected);
+        }
+    }
+}

@@ -69,3 +69,59 @@ TEST_F(ScriptRunnerTest, MalformedScriptsAreRefusedWithAReason) {
         }
     }
 }
+
+TEST_F(ScriptRunnerTest, NestingPastTheLimitIsRefusedNamingTheFileAndThePath) {
+    // An event type without fields of its own keeps whatever else the event holds.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string path = std::string(QB_BINARY_DIR) + "/deep_script.json";
+    std::ofstream(path) << R"({"until": 1, "events": [{"t": 0, "type": "up", "note": )" << deep
+                        << "}]}";
+    qb::ScriptRunner script(engine);
+    std::string pointer = "/events/0/note";
+    for (int i = 0; i < 125; ++i) pointer += "/0";
+    try {
+        script.loadFile(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const qb::ScriptError& e) {
+        EXPECT_EQ(e.what(), path + ": " + pointer + ": nested deeper than 128 levels");
+    }
+}
+
+// Each frame looks only at the events that fall due and at the next one of each phase, so a
+// script costs in proportion to its length (not to its square).
+TEST_F(ScriptRunnerTest, ReplayLooksAtEachEventOnceHoweverLongTheScript) {
+    for (int count : {10, 4000}) {
+        SCOPED_TRACE(count);
+        json events = json::array();
+        for (int i = 0; i < count; ++i)
+            events.push_back({{"t", i / 120.0}, {"type", i % 3 ? "tick" : "mark"}});
+        qb::ScriptRunner script(engine);
+        int ticks = 0, marks = 0;
+        auto noFields = [](const json&) {};
+        script.addType("tick", qb::ScriptRunner::Phase::BeforeFrame, noFields,
+                       [&](const json&) { ++ticks; });
+        script.addType("mark", qb::ScriptRunner::Phase::AfterFrame, noFields,
+                       [&](const json&) { ++marks; });
+        script.load({{"until", engine.clock().time() + count / 120.0 + 0.1}, {"events", events}});
+        const uint64_t framesBefore = engine.clock().frameCount();
+        run(script);
+        const uint64_t calls = 2 * (engine.clock().frameCount() - framesBefore);
+        EXPECT_EQ(ticks + marks, count);
+        EXPECT_EQ(marks, (count + 2) / 3);
+        EXPECT_LE(script.eventsExamined(), count + calls);
+    }
+}
+
+TEST_F(ScriptRunnerTest, ADumpWritesStringsThatAreNotUtf8WithReplacementCharacters) {
+    prefs.setInt("Sound\xFFStatus", 1);
+    engine.createObject("Bad\xC3");  // a sequence cut short
+    const std::string dumpPath = std::string(QB_BINARY_DIR) + "/script_dump_bytes.json";
+    qb::ScriptRunner script(engine);
+    script.load(json::parse(R"({"until": 0.1, "events": [{"t": 0, "type": "dump", "path": ")" +
+                            dumpPath + R"("}]})"));
+    run(script);
+    std::ifstream in(dumpPath);
+    const json dump = json::parse(in);
+    EXPECT_EQ(dump["settings"]["Sound\uFFFDStatus"], 1);
+    EXPECT_TRUE(dump["objects"].contains("Bad\uFFFD"));
+}
