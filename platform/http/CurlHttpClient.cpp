@@ -4,9 +4,11 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <charconv>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 
 #include "platform/base/Log.h"
 
@@ -19,8 +21,10 @@ struct CurlHttpClient::Transfer {
     Callback onOutcome;
     CURL* curl = nullptr;
     std::size_t maxBodyBytes = 0;
-    std::string formBody;    // must live as long as the easy handle
-    std::string statusLine;  // of the last response, for the error text of an HTTP error
+    std::string formBody;         // must live as long as the easy handle
+    std::string statusLine;       // of the last response, for the error text of an HTTP error
+    std::string formOrigin;       // of a form's address: the only place its redirects may lead
+    std::string refusedRedirect;  // where a form was redirected and did not go
     bool overCap = false;
     char curlError[CURL_ERROR_SIZE] = {};
     HttpOutcome outcome;
@@ -30,13 +34,39 @@ namespace {
 
 std::once_flag curlGlobalInit;
 
-bool readFile(const std::string& path, std::string& out) {
+enum class Read { Ok, Missing, TooLarge };
+
+// Reads at most kMaxCaFileBytes: one byte more means the file is over the cap.
+Read readCaFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
+    if (!in) return Read::Missing;
+    out.resize(CurlHttpClient::kMaxCaFileBytes + 1);
+    in.read(out.data(), static_cast<std::streamsize>(out.size()));
+    out.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) return Read::Missing;
+    return out.size() > CurlHttpClient::kMaxCaFileBytes ? Read::TooLarge : Read::Ok;
+}
+
+// Scheme, host and port of an address, resolved against base when it is relative; empty when it
+// cannot be read.
+std::string origin(const char* url, const char* base = nullptr) {
+    CURLU* u = curl_url();
+    std::string out;
+    if ((!base || curl_url_set(u, CURLUPART_URL, base, 0) == CURLUE_OK) &&
+        curl_url_set(u, CURLUPART_URL, url, 0) == CURLUE_OK) {
+        for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* text = nullptr;
+            if (curl_url_get(u, part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+                out.clear();
+                break;
+            }
+            for (const char* c = text; *c; ++c) out += static_cast<char>(std::tolower(*c));
+            out += part == CURLUPART_PORT ? "" : "|";
+            curl_free(text);
+        }
+    }
+    curl_url_cleanup(u);
+    return out;
 }
 
 std::string encodeForm(CURL* curl, const std::vector<HttpRequest::Field>& fields) {
@@ -53,6 +83,28 @@ std::string encodeForm(CURL* curl, const std::vector<HttpRequest::Field>& fields
         append(field.value);
     }
     return body;
+}
+
+// The status code of a status line ("HTTP/1.1 307 Temporary Redirect"), or 0.
+long statusCode(std::string_view statusLine) {
+    const size_t space = statusLine.find(' ');
+    long code = 0;
+    if (space != std::string_view::npos)
+        std::from_chars(statusLine.data() + space + 1, statusLine.data() + statusLine.size(), code);
+    return code;
+}
+
+// The value of a header line when it is the named header (name in lower case), else nothing.
+std::optional<std::string> headerValue(std::string_view line, std::string_view name) {
+    if (line.size() <= name.size() || line[name.size()] != ':') return std::nullopt;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != name[i]) return std::nullopt;
+    line.remove_prefix(name.size() + 1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+        line.remove_prefix(1);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.remove_suffix(1);
+    return std::string(line);
 }
 
 HttpOutcome::Kind classifyFailure(CURLcode code) {
@@ -87,15 +139,23 @@ CurlHttpClient::~CurlHttpClient() {
 std::string CurlHttpClient::loadCaBundle(const std::string& extraCaFile, Log& log) {
     if (extraCaFile.empty()) return {};
     std::string extra;
-    if (!readFile(extraCaFile, extra)) {
-        log.write("HTTP: cannot read the extra CA file " + extraCaFile +
-                  "; using the system certificates only");
-        return {};
+    switch (readCaFile(extraCaFile, extra)) {
+        case Read::Ok:
+            break;
+        case Read::Missing:
+            log.write("HTTP: cannot read the extra CA file " + extraCaFile +
+                      "; using the system certificates only");
+            return {};
+        case Read::TooLarge:
+            log.write("HTTP: the extra CA file " + extraCaFile + " is larger than " +
+                      std::to_string(kMaxCaFileBytes) +
+                      " bytes; using the system certificates only");
+            return {};
     }
     // A CA blob replaces curl's bundle, so the system bundle goes into the blob too.
     std::string bundle;
     const char* systemBundle = curl_version_info(CURLVERSION_NOW)->cainfo;
-    if (!systemBundle || !readFile(systemBundle, bundle))
+    if (!systemBundle || readCaFile(systemBundle, bundle) != Read::Ok)
         log.write("HTTP: no system CA bundle found; trusting the extra CA file only");
     return bundle + "\n" + extra;
 }
@@ -172,11 +232,24 @@ void CurlHttpClient::begin(Transfer& t) {
                 while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
                     line.remove_suffix(1);
                 tr.statusLine = line;
+                return n;
             }
-            return n;
+            const long status = statusCode(tr.statusLine);
+            if (tr.request.method != HttpRequest::Method::Post || status < 300 || status > 399)
+                return n;
+            const std::optional<std::string> location = headerValue(line, "location");
+            if (!location) return n;
+            // Checked before curl follows it: the form is never sent on to another server.
+            const char* current = nullptr;
+            curl_easy_getinfo(tr.curl, CURLINFO_EFFECTIVE_URL, &current);
+            const std::string target = origin(location->c_str(), current);
+            if (!target.empty() && target == tr.formOrigin) return n;
+            tr.refusedRedirect = *location;
+            return 0;  // ends the transfer
         });
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
     if (t.request.method == HttpRequest::Method::Post) {
+        t.formOrigin = origin(t.request.url.c_str());
         t.formBody = encodeForm(curl, t.request.form);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, t.formBody.c_str());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -190,8 +263,14 @@ void CurlHttpClient::settle(Transfer& t, int result) {
     const bool overCap = t.overCap || code == CURLE_FILESIZE_EXCEEDED;
     HttpOutcome& out = t.outcome;
     curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &out.status);
-    // An error status is a protocol error even when its body is over the cap.
-    if (out.status >= 400 && (code == CURLE_OK || overCap)) {
+    if (!t.refusedRedirect.empty()) {
+        out.kind = HttpOutcome::Kind::ProtocolError;
+        out.status = statusCode(t.statusLine);
+        out.error = "redirect to " + t.refusedRedirect +
+                    " refused: a form is sent only to the server it was addressed to";
+        out.body.clear();
+    } else if (out.status >= 400 && (code == CURLE_OK || overCap)) {
+        // An error status is a protocol error even when its body is over the cap.
         out.kind = HttpOutcome::Kind::ProtocolError;
         out.error = t.statusLine.empty() ? "HTTP " + std::to_string(out.status) : t.statusLine;
         if (overCap) out.body.clear();

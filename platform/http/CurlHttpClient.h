@@ -17,6 +17,10 @@ class Log;
 
 class CurlHttpClient final : public HttpClient {
   public:
+    // The CA files are read whole; a PEM bundle is a few hundred KiB, so a larger file (or a
+    // device that never ends) is refused.
+    static constexpr std::size_t kMaxCaFileBytes = std::size_t{1} << 20;  // 1 MiB
+
     struct Config {
         HttpLimits limits;
         // A PEM file trusted on top of the system certificates (the development server's CA);
@@ -24,8 +28,10 @@ class CurlHttpClient final : public HttpClient {
         std::string extraCaFile;
     };
 
-    // log receives one line when the extra CA file cannot be read (the system certificates are
-    // then used alone); it must outlive the client.
+    // log receives one line when the extra CA file cannot be read or is over kMaxCaFileBytes
+    // (the system certificates are then used alone); it must outlive the client. A form (which
+    // carries the access code) follows redirects only within its own scheme, host and port; any
+    // other redirect of a form ends in a protocol error.
     CurlHttpClient(Config config, Log& log);
     // Stops the worker and joins it; transfers still running are abandoned and their callbacks
     // never run.

@@ -11,7 +11,8 @@ struct HttpOutcome {
     enum class Kind {
         Success,
         ConnectionError,      // no answer: refused, unresolved, timed out, cut, bad certificate
-        ProtocolError,        // the server answered with an HTTP error status (400 and up)
+        ProtocolError,        // the server answered with an HTTP error status (400 and up),
+                              // or redirected a form to another server
         DataProcessingError,  // the answer could not be taken: over the size cap, bad encoding
     };
 

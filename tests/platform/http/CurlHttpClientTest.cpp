@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <optional>
 
 #include "LocalServer.h"
@@ -163,6 +165,72 @@ TEST_F(CurlHttpClientTest, StatusCodesAreClassed) {
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.error, c.error);
         EXPECT_EQ(outcome.body, c.body);
+    }
+}
+
+// A form carries the access code: it follows a redirect only within its own server (scheme, host
+// and port), so the code never reaches another. A GET carries nothing and may go elsewhere.
+TEST_F(CurlHttpClientTest, AFormFollowsRedirectsOnlyWithinItsOwnServer) {
+    std::mutex mutex;
+    std::vector<std::string> reachedOther;
+    LocalServer other([&](httplib::Server& s) {
+        auto record = [&](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            reachedOther.push_back(req.method + " " + req.body);
+            res.set_content(R"({"adsstatus": "on"})", "application/json");
+        };
+        s.Get("/record", record);
+        s.Post("/record", record);
+    });
+    int port = 0;  // known once the server is bound; read by the handlers only
+    LocalServer server([&](httplib::Server& s) {
+        s.Post("/same", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/final", 307);
+        });
+        s.Post("/final", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("final " + req.body, "text/plain");
+        });
+        s.Post("/other-host", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://localhost:" + std::to_string(port) + "/final", 302);
+        });
+        s.Post("/other-port", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(other.url("/record"), 307);
+        });
+        s.Get("/away", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(other.url("/record"), 302);
+        });
+    });
+    port = server.port();
+    struct Case {
+        HttpRequest request;
+        Kind kind;
+        long status;
+        std::string body;
+        std::string reached;  // what the other server saw, if anything
+    };
+    const std::vector<HttpRequest::Field> form = {{"package", "p"}, {"ensure", "code"}};
+    const Case cases[] = {
+        {HttpRequest::postForm(server.url("/same"), form), Kind::Success, 200,
+         "final package=p&ensure=code", ""},
+        {HttpRequest::postForm(server.url("/other-host"), form), Kind::ProtocolError, 302, "", ""},
+        {HttpRequest::postForm(server.url("/other-port"), form), Kind::ProtocolError, 307, "", ""},
+        {HttpRequest::getText(server.url("/away")), Kind::Success, 200, R"({"adsstatus": "on"})",
+         "GET "},
+    };
+    auto client = makeClient();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.url);
+        const HttpOutcome outcome = fetch(*client, c.request);
+        EXPECT_EQ(outcome.kind, c.kind) << outcome.error;
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.body, c.body);
+        if (c.kind != Kind::Success) {
+            EXPECT_NE(outcome.error.find("redirect"), std::string::npos) << outcome.error;
+        }
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(reachedOther, c.reached.empty() ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.reached});
+        reachedOther.clear();
     }
 }
 
@@ -365,6 +433,58 @@ TEST_F(CurlHttpsTest, TheServerIsTrustedOnlyThroughTheExtraCa) {
                                       HttpRequest::getText(server_.url("/secure")));
     EXPECT_EQ(missing.kind, Kind::ConnectionError);
     EXPECT_TRUE(log.contains("cannot read the extra CA file"));
+}
+
+// An extra CA file is read whole, so it has a cap: a file past it is not read at all.
+TEST_F(CurlHttpsTest, AnExtraCaFileOverTheCapIsRefused) {
+    const std::string padded = caFile_ + ".padded";
+    {
+        std::ifstream ca(caFile_, std::ios::binary);
+        std::ofstream out(padded, std::ios::binary);
+        out << ca.rdbuf() << std::string(CurlHttpClient::kMaxCaFileBytes, '\n');
+    }
+    for (const std::string& file : {padded, std::string("/dev/zero")}) {
+        SCOPED_TRACE(file);
+        const HttpOutcome outcome =
+            fetch(*makeClient({HttpLimits{}, file}), HttpRequest::getText(server_.url("/secure")));
+        EXPECT_EQ(outcome.kind, Kind::ConnectionError);
+        EXPECT_TRUE(log.contains("HTTP: the extra CA file " + file + " is larger than " +
+                                 std::to_string(CurlHttpClient::kMaxCaFileBytes) + " bytes"));
+    }
+    std::filesystem::remove(padded);
+}
+
+// Over HTTPS a form is not sent on to plain HTTP, neither to another server nor to its own port.
+TEST_F(CurlHttpsTest, AFormIsNotRedirectedFromHttpsToHttp) {
+    std::atomic<int> plainRequests = 0;
+    LocalServer plain([&](httplib::Server& s) {
+        s.Post("/kovd/record", [&](const httplib::Request&, httplib::Response& res) {
+            ++plainRequests;
+            res.set_content(R"({"adsstatus": "on"})", "application/json");
+        });
+    });
+    LocalServer secure(
+        [&](httplib::Server& s) {
+            s.Post("/to-plain", [&](const httplib::Request&, httplib::Response& res) {
+                res.set_redirect(plain.url("/kovd/record"), 307);
+            });
+            s.Post("/to-own-port", [](const httplib::Request& req, httplib::Response& res) {
+                res.set_redirect("http://127.0.0.1:" + std::to_string(req.local_port) + "/x", 307);
+            });
+        },
+        std::make_unique<httplib::SSLServer>(certificate_.serverCertificate(),
+                                             certificate_.serverKey()),
+        true);
+    auto client = makeClient({HttpLimits{}, caFile_});
+    for (const char* path : {"/to-plain", "/to-own-port"}) {
+        SCOPED_TRACE(path);
+        const HttpOutcome outcome =
+            fetch(*client, HttpRequest::postForm(secure.url(path), {{"ensure", "code"}}));
+        EXPECT_EQ(outcome.kind, Kind::ProtocolError) << outcome.error;
+        EXPECT_EQ(outcome.status, 307);
+        EXPECT_EQ(outcome.body, "");
+    }
+    EXPECT_EQ(plainRequests, 0);
 }
 
 }  // namespace
