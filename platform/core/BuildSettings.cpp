@@ -7,6 +7,17 @@
 
 namespace qb {
 
+namespace {
+
+// Past a day a time is a typo, and it would overflow the clocks' integer ticks; a byte cap past
+// 1 GiB would let one response take the memory.
+constexpr double kMaxSeconds = 86400;
+constexpr double kMaxBytes = 1 << 30;
+// curl counts timeouts in whole milliseconds, and 0 would mean none at all.
+constexpr double kMinTimeout = 0.001;
+
+}  // namespace
+
 BuildSettings BuildSettings::load(const std::string& path) {
     BuildSettings s;
     if (path.empty()) return s;
@@ -14,16 +25,30 @@ BuildSettings BuildSettings::load(const std::string& path) {
     if (!in) throw std::runtime_error(path + ": cannot open the settings file");
     const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (!j.is_object()) throw std::runtime_error(path + ": the settings file is not a JSON object");
-    for (auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+        // Named, not bound: clang 14 (the fuzz build) cannot capture bindings in the lambdas.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         auto text = [&](std::string& out) {
             if (!value.is_string())
                 throw std::runtime_error(path + ": " + key + " must be a string");
             out = value.get<std::string>();
         };
-        auto number = [&](auto& out) {
-            if (!value.is_number() || value.get<double>() <= 0)
-                throw std::runtime_error(path + ": " + key + " must be a positive number");
-            out = value.get<std::decay_t<decltype(out)>>();
+        auto fail = [&](const std::string& what) {
+            throw std::runtime_error(path + ": " + key + " must be " + what);
+        };
+        // Ranges are checked on the double, before a conversion could overflow.
+        auto seconds = [&](double& out, double least, const char* range) {
+            if (!value.is_number() || !(value.get<double>() >= least) ||
+                value.get<double>() > kMaxSeconds)
+                fail(std::string("a number of seconds, ") + range + " to 86400");
+            out = value.get<double>();
+        };
+        auto bytes = [&](long& out) {
+            if (!value.is_number_integer() || value.get<double>() < 1 ||
+                value.get<double>() > kMaxBytes)
+                fail("a whole number of bytes, 1 to 1073741824");
+            out = value.get<long>();
         };
         if (key == "configServer")
             text(s.configServer);
@@ -40,23 +65,19 @@ BuildSettings BuildSettings::load(const std::string& path) {
         else if (key == "extraCaFile")
             text(s.extraCaFile);
         else if (key == "connectTimeout")
-            number(s.connectTimeout);
+            seconds(s.connectTimeout, kMinTimeout, "0.001");
         else if (key == "totalTimeout")
-            number(s.totalTimeout);
+            seconds(s.totalTimeout, kMinTimeout, "0.001");
         else if (key == "maxTextBytes")
-            number(s.maxTextBytes);
+            bytes(s.maxTextBytes);
         else if (key == "maxImageBytes")
-            number(s.maxImageBytes);
-        else if (key == "analyticsDelay") {
-            if (!value.is_number() || value.get<double>() < 0)
-                throw std::runtime_error(path + ": " + key +
-                                         " must be a number of seconds, 0 or more");
-            s.analyticsDelay = value.get<double>();
-        } else if (key == "analyticsStatus")
+            bytes(s.maxImageBytes);
+        else if (key == "analyticsDelay")
+            seconds(s.analyticsDelay, 0, "0");
+        else if (key == "analyticsStatus")
             text(s.analyticsStatus);
         else if (key == "analyticsNeverFinishes") {
-            if (!value.is_boolean())
-                throw std::runtime_error(path + ": " + key + " must be true or false");
+            if (!value.is_boolean()) fail("true or false");
             s.analyticsNeverFinishes = value.get<bool>();
         } else
             throw std::runtime_error(path + ": unknown setting " + key);

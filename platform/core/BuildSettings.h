@@ -16,19 +16,20 @@ struct BuildSettings {
     std::string appId = "com.plovexa.qimbrel";  // the running app's package identifier
     std::string storeWebHost = "play.google.com";  // the share text links to https://<host>/...
     std::string defaultWebPage = "https://qimbrel.example.com";
-    std::string extraCaFile;     // an extra CA certificate (the development server's)
-    double connectTimeout = 10;  // seconds
-    double totalTimeout = 30;    // seconds
-    long maxTextBytes = 1 << 20;
-    long maxImageBytes = 8 << 20;
+    std::string extraCaFile;       // an extra CA certificate (the development server's)
+    double connectTimeout = 10;    // seconds, 0.001 to 86400
+    double totalTimeout = 30;      // seconds, 0.001 to 86400
+    long maxTextBytes = 1 << 20;   // 1 to 1 GiB
+    long maxImageBytes = 8 << 20;  // 1 to 1 GiB
     // How the desktop analytics' dependency check behaves: the status it reports ("Available" or
     // a failure's name) after analyticsDelay seconds of real time, or never. More than 0 makes
     // headless timing depend on the machine.
-    double analyticsDelay = 0;
+    double analyticsDelay = 0;  // 0 to 86400
     std::string analyticsStatus = "Available";
     bool analyticsNeverFinishes = false;
 
-    // Throws std::runtime_error naming the file and the key on a bad file.
+    // Throws std::runtime_error naming the file and the key on a bad file: an unknown key, a
+    // value of the wrong type or out of its range.
     static BuildSettings load(const std::string& path);
 
     HttpLimits httpLimits() const;
