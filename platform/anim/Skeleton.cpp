@@ -65,10 +65,12 @@ Skeleton Skeleton::parse(const json& j) {
     for (auto& [name, value] : j["animations"].items()) {
         const std::string where = "/animations/" + name;
         AnimationClip clip = AnimationClip::parse(value, where);
-        for (const auto& [target, tracks] : clip.tracks)
+        for (const auto& entry : clip.tracks) {
+            const std::string& target = entry.first;  // a binding no lambda of clang 14 captures
             if (std::none_of(skeleton.parts.begin(), skeleton.parts.end(),
                              [&](const Part& p) { return p.name == target; }))
                 AnimationJson::fail(where + "/tracks", "no part named '" + target + "'");
+        }
         skeleton.animations.emplace(name, std::move(clip));
     }
     return skeleton;
