@@ -60,7 +60,8 @@ std::string origin(const char* url, const char* base = nullptr) {
                 out.clear();
                 break;
             }
-            for (const char* c = text; *c; ++c) out += static_cast<char>(std::tolower(*c));
+            for (const char* c = text; *c; ++c)
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
             out += part == CURLUPART_PORT ? "" : "|";
             curl_free(text);
         }
