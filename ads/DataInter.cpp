@@ -1,8 +1,6 @@
 // DataInter: the request and the list; failures are logged and leave the list empty.
 #include "ads/DataInter.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/Fetch.h"
 #include "ads/GetData.h"
 #include "platform/core/Engine.h"
@@ -11,27 +9,6 @@ QB_REGISTER_COMPONENT(DataInter);
 
 void DataInter::describe(qb::FieldList<DataInter>& f) {
     f("img", &DataInter::img)("isDataAvaialble", &DataInter::isDataAvaialble);
-}
-
-std::optional<DataInter::Root> DataInter::parseRoot(const std::string& text, std::string& why) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        why = parsed.is_discarded() ? "the body is not valid JSON" : "expected a JSON object";
-        return std::nullopt;
-    }
-    Root root;
-    const auto list = parsed.find("inter");
-    if (list == parsed.end()) return root;
-    if (!list->is_array()) {
-        why = "inter is not a list";
-        return std::nullopt;
-    }
-    for (const nlohmann::json& entry : *list) {
-        std::optional<Inter> inter = qb::TextRecord<Inter>::fromFetched(entry, why);
-        if (!inter) return std::nullopt;
-        root.inter.push_back(std::move(*inter));
-    }
-    return root;
 }
 
 qb::Sequence DataInter::load() {

@@ -2,9 +2,6 @@
 // ad side, the progression and the web button.
 #include "ads/GetData.h"
 
-#include <charconv>
-#include <nlohmann/json.hpp>
-
 #include "ads/AdNetwork.h"
 #include "ads/AdsManager.h"
 #include "ads/Fetch.h"
@@ -28,28 +25,6 @@ void GetData::describe(qb::FieldList<GetData>& f) {
 GetData* GetData::instance() {
     return AdsManager::manager ? AdsManager::manager->gameObject().getComponent<GetData>()
                                : nullptr;
-}
-
-std::optional<int> GetData::parseDecimal(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
-}
-
-std::optional<MyData> GetData::parseRecord(const std::string& text, std::string& why) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        why = "the body is not valid JSON";
-        return std::nullopt;
-    }
-    std::optional<MyData> record = qb::TextRecord<MyData>::fromFetched(parsed, why);
-    if (record && !parseDecimal(record->adscounter)) {
-        why = "adscounter is not a whole decimal number";
-        return std::nullopt;
-    }
-    return record;
 }
 
 std::vector<qb::HttpRequest::Field> GetData::form(const qb::BuildSettings& settings) {

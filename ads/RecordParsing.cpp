@@ -1,0 +1,50 @@
+// RecordParsing: the checks on the records fetched from the servers, apart from their loaders so
+// that they build on their own (the fuzz targets link only these).
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "ads/DataInter.h"
+#include "ads/GetData.h"
+
+std::optional<int> GetData::parseDecimal(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+std::optional<MyData> GetData::parseRecord(const std::string& text, std::string& why) {
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        why = "the body is not valid JSON";
+        return std::nullopt;
+    }
+    std::optional<MyData> record = qb::TextRecord<MyData>::fromFetched(parsed, why);
+    if (record && !parseDecimal(record->adscounter)) {
+        why = "adscounter is not a whole decimal number";
+        return std::nullopt;
+    }
+    return record;
+}
+
+std::optional<DataInter::Root> DataInter::parseRoot(const std::string& text, std::string& why) {
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        why = parsed.is_discarded() ? "the body is not valid JSON" : "expected a JSON object";
+        return std::nullopt;
+    }
+    Root root;
+    const auto list = parsed.find("inter");
+    if (list == parsed.end()) return root;
+    if (!list->is_array()) {
+        why = "inter is not a list";
+        return std::nullopt;
+    }
+    for (const nlohmann::json& entry : *list) {
+        std::optional<Inter> inter = qb::TextRecord<Inter>::fromFetched(entry, why);
+        if (!inter) return std::nullopt;
+        root.inter.push_back(std::move(*inter));
+    }
+    return root;
+}
