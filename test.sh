@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# test.sh: installs the dependencies, builds and runs every test, then again under ASan and UBSan.
+# test.sh: installs the dependencies, builds and runs every test, then again under ASan and UBSan,
+# then fuzzes every parser of outside input for a short while.
 set -uo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh || exit 1
@@ -23,6 +24,9 @@ status=0
 run_suite build -DQB_SANITIZE=OFF -DQB_BENCH=ON || status=1
 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   run_suite build-asan -DQB_SANITIZE=ON -DQB_BENCH=OFF || status=1
+fuzz_started=$SECONDS
+fuzz/run.sh 20 || status=1
+echo "fuzz step (build and runs): $((SECONDS - fuzz_started)) s"
 
 echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s"
 [ $status -eq 0 ] && echo "test.sh: all suites passed" || echo "test.sh: FAILED"

@@ -14,6 +14,8 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   # window tests: a virtual display, input and the GL renderers
   xvfb xdotool libgl1-mesa-dri
+  # fuzzing: clang with libFuzzer and the sanitizer runtimes
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

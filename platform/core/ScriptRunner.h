@@ -34,6 +34,8 @@ class ScriptRunner {
     enum class Phase { BeforeFrame, AfterFrame };
 
     explicit ScriptRunner(Engine& engine);
+    ScriptRunner(const ScriptRunner&) = delete;  // the loaded events point into types_
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
     void addType(const std::string& type, Phase phase, Check check, Run run);
 
     void load(const nlohmann::json& script);  // throws ScriptError
