@@ -26,7 +26,7 @@ UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:
   run_suite build-asan -DQB_SANITIZE=ON -DQB_BENCH=OFF || status=1
 fuzz_started=$SECONDS
 fuzz/run.sh 20 || status=1
-echo "fuzz step (build and runs): $((SECONDS - fuzz_started)) s"
+echo "== fuzz: $((SECONDS - fuzz_started)) s in all"
 
 echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s"
 [ $status -eq 0 ] && echo "test.sh: all suites passed" || echo "test.sh: FAILED"
