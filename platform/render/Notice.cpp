@@ -15,6 +15,10 @@ void Notice::show(std::string text) {
     trace_.event("notice", {{"text", text_}});
 }
 
+void Notice::showCopied(const std::string& detail) {
+    show(detail.empty() ? copiedCaption_ : copiedCaption_ + "\n" + detail);
+}
+
 bool Notice::showing() const {
     return shownAt_ >= 0 && clock_.realTime() - shownAt_ < kSeconds;
 }
