@@ -439,6 +439,8 @@ def build():
     write("art/ui/btn_settings.svg", svg(140, 140, round_button(140, PURPLE, PURPLE_DEEP) + gear(70, 64, 40, PURPLE)))
     write("art/ui/btn_close.svg", svg(120, 120, round_button(120, RED, RED_DEEP) + cross(60, 55, 20)))
     write("art/ui/btn_web.svg", svg(140, 140, round_button(140, SKY, SKY_DEEP) + chain(70, 64, 34)))
+    # The rim drawn over the web button, whose face may be a downloaded square picture drawn round.
+    write("art/ui/web_rim.svg", svg(140, 140, circle(70, 70, 60, None, SKY_DEEP, 12) + circle(70, 70, 66, None, INK, OUT_UI)))
     write("art/ui/panel_card.svg", svg(900, 1200, panel_card(900, 1200, PURPLE, 160)))
     write("art/ui/panel_small.svg", svg(860, 640, panel_card(860, 640, PURPLE, 140)))
     write("art/ui/win_card.svg", win_card())
