@@ -25,22 +25,6 @@ class LevelScreenTest : public GameFixture {
     }
     void solveLevel() { dropMagnifierAt(kTarget); }
     qb::Vec3 magnifierLocal() const { return find(kMagnifier)->transform().localPosition(); }
-    // Level 1's hint button sits over its anchor, or just under the title plate where the anchor
-    // would bring it over the caption and question.
-    void expectHintButtonPlaced(qb::Vec2 screen) {
-        const qb::Vec2 anchor =
-            screenOf(find("LevelContainer/Level1/HintButtonPos")->transform().position());
-        qb::GameObject& button = GameManager::manager->HintBtn->gameObject();
-        const qb::Vec2 centre = *qb::Canvas::screenCentre(button);
-        const qb::Canvas& canvas = *GameManager::manager->MainCanvas;
-        const qb::Rect plate = canvas.placement(*find("Canvas/TitlePlate")).rect;
-        const qb::Rect rect = canvas.placement(button).rect;
-        // Canvas units run up from the bottom; screen pixels down from the top.
-        const float belowPlate =
-            (canvas.size().y - plate.y + 16 + rect.h / 2) * canvas.scaleFactor();
-        EXPECT_NEAR(centre.x, anchor.x, 0.5) << screen.x << "x" << screen.y;
-        EXPECT_NEAR(centre.y, std::max(anchor.y, belowPlate), 0.5) << screen.x << "x" << screen.y;
-    }
 };
 
 TEST_F(LevelScreenTest, FreshInstallStartsAtLevelOneWithTheFirstTemplate) {
@@ -260,7 +244,7 @@ TEST_F(LevelScreenTest, FitcamFollowsTheScreenShape) {
         boot();
         EXPECT_NEAR(GameManager::manager->LevelCam->orthographicSize, c.expected, 1e-3)
             << c.screen.y;
-        expectHintButtonPlaced(c.screen);
+        expectHintButtonOver(find("LevelContainer/Level1/HintButtonPos")->transform().position());
         destroyGame();
     }
 }
@@ -275,6 +259,6 @@ TEST_F(LevelScreenTest, ResizedScreenFitsTheLevelAgain) {
         const float r = screen.x / screen.y;
         const float expected = r > 0.5f ? 13.5f : 15.0f / r * 1.15f * 0.5f;
         EXPECT_NEAR(GameManager::manager->LevelCam->orthographicSize, expected, 1e-3) << screen.y;
-        expectHintButtonPlaced(screen);
+        expectHintButtonOver(find("LevelContainer/Level1/HintButtonPos")->transform().position());
     }
 }
