@@ -9,6 +9,7 @@
 #include "platform/app/GameServices.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/Prefs.h"
 
 class DrawnGame {
   public:

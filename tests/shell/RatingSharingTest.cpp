@@ -4,6 +4,7 @@
 #include "ads/GetData.h"
 #include "platform/app/DesktopJavaBridge.h"
 #include "platform/core/TextTable.h"
+#include "platform/render/Notice.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "shell/PuzzleManager.h"
 #include "shell/RatePopup.h"
