@@ -7,7 +7,6 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Tweens.h"
 #include "platform/render/EraseSurfaceManager.h"
-#include "platform/render/RectTransform.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 
@@ -83,13 +82,7 @@ void LevelScript::OnHintClose() {
 }
 
 void LevelScript::placeHintButton() {
-    GameManager* gm = GameManager::manager;
-    if (!gm || !levelcam || !hintbuttonpos || !gm->MainCanvas || !gm->HintBtn) return;
-    auto* rect = gm->HintBtn->gameObject().getComponent<qb::RectTransform>();
-    if (!rect) return;
-    const qb::Vec3 v = levelcam->worldToViewportPoint(hintbuttonpos->position());
-    const qb::Vec2 size = gm->MainCanvas->size();
-    rect->anchoredPosition = {v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f};
+    if (GameManager::manager) GameManager::manager->PlaceHintButton(hintbuttonpos);
 }
 
 void LevelScript::markSolved() {

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/render/RectTransform.h"
 #include "shell/AudioManager.h"
 #include "shell/PuzzleManager.h"
 
@@ -29,6 +30,7 @@ void GameManager::describe(qb::FieldList<GameManager>& f) {
         "Stars", &GameManager::Stars);
     f("canexit", &GameManager::canexit)("showingExit", &GameManager::showingExit)(
         "hintstr", &GameManager::hintstr);
+    f("TitlePlate", &GameManager::TitlePlate);
     f.method("CloseHintPanel", &GameManager::CloseHintPanel)
         .method("OnclickNextBtn", &GameManager::OnclickNextBtn);
     f.method("OnclickSetting", &GameManager::OnclickSetting)
@@ -73,6 +75,8 @@ void GameManager::initLevel() {
 void GameManager::Fitcam(qb::SpriteRenderer* sp) {
     if (!LevelCam || !sp) return;
     const qb::Vec2 screen = engine().screenSize();
+    fittedBackground_ = sp;
+    fittedScreen_ = screen;
     const float r = screen.x / screen.y;
     const qb::Rect b = sp->bounds();
     if (r > 0.5f) {
@@ -81,6 +85,29 @@ void GameManager::Fitcam(qb::SpriteRenderer* sp) {
     }
     const float s = (b.w / b.h) / r * (b.h * 0.5f);
     LevelCam->orthographicSize = s + s * 15 / 100;
+}
+
+void GameManager::PlaceHintButton(const qb::Transform* anchor) {
+    if (!LevelCam || !anchor || !MainCanvas || !HintBtn) return;
+    hintAnchor_ = anchor;
+    auto* rect = HintBtn->gameObject().getComponent<qb::RectTransform>();
+    if (!rect) return;
+    const qb::Vec3 v = LevelCam->worldToViewportPoint(anchor->position());
+    const qb::Vec2 size = MainCanvas->size();
+    rect->anchoredPosition = {v.x * size.x - size.x * 0.5f, v.y * size.y - size.y * 0.5f};
+    if (!TitlePlate || !TitlePlate->activeInHierarchy()) return;
+    constexpr float kGap = 16;  // canvas units between the plate and the button
+    const qb::Rect plate = MainCanvas->placement(*TitlePlate).rect;
+    const qb::Rect button = MainCanvas->placement(HintBtn->gameObject()).rect;
+    const float overlap = button.y + button.h - (plate.y - kGap);
+    if (overlap > 0) rect->anchoredPosition.y -= overlap;
+}
+
+void GameManager::refitOnResize() {
+    const qb::Vec2 screen = engine().screenSize();
+    if (!fittedBackground_ || (screen.x == fittedScreen_.x && screen.y == fittedScreen_.y)) return;
+    Fitcam(fittedBackground_);
+    PlaceHintButton(hintAnchor_);
 }
 
 void GameManager::ShowHintPanel(const std::string& hintstring) {
@@ -186,6 +213,7 @@ void GameManager::OnClickExit_No() {
 }
 
 void GameManager::update() {
+    refitOnResize();
     if (!engine().input().backPressedThisFrame()) return;
     engine().log().write("Exit");
     if (showingExit)

@@ -46,10 +46,15 @@ class GameManager : public qb::Component {
     bool showingExit = false;
     std::string hintstr;
     qb::SequenceHandle varHandAnimation;
+    // The backing plate of the level caption and question: the hint button stays below it.
+    qb::GameObject* TitlePlate = nullptr;
 
     static void describe(qb::FieldList<GameManager>& f);
 
     void Fitcam(qb::SpriteRenderer* sp);
+    // Puts the hint button over the level's anchor, or just under the title plate where the
+    // anchor would bring it over the caption or the question.
+    void PlaceHintButton(const qb::Transform* anchor);
     void ShowHintPanel(const std::string& hintstring);
     void ShowHint();
     void CloseHintPanel();
@@ -71,4 +76,11 @@ class GameManager : public qb::Component {
     void start() override;
     void update() override;
     void onDestroy() override;
+
+  private:
+    // The level's background and hint anchor, fitted again when the screen changes size.
+    void refitOnResize();
+    qb::SpriteRenderer* fittedBackground_ = nullptr;
+    const qb::Transform* hintAnchor_ = nullptr;
+    qb::Vec2 fittedScreen_{};
 };

@@ -175,7 +175,7 @@ void DesktopJavaBridge::startActivity(const Instance& intent) {
             "android.content.ActivityNotFoundException: No Activity found to handle Intent { act=" +
             target->action + " }");
     clipboard_.setText(std::get<std::string>(text->second));
-    if (notice_) notice_->show(kCopiedNotice);
+    if (notice_) notice_->showCopied();
 }
 
 }  // namespace qb

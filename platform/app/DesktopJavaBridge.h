@@ -22,8 +22,6 @@ class Trace;
 // "call_static", ...}, with "error" when the step threw.
 class DesktopJavaBridge : public JavaBridge {
   public:
-    static constexpr const char* kCopiedNotice = "Copied to the clipboard";
-
     DesktopJavaBridge(Trace& trace, Clipboard& clipboard, Notice* notice)
         : trace_(trace), clipboard_(clipboard), notice_(notice) {}
 

@@ -9,6 +9,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
+#include "platform/core/Clipboard.h"
+#include "platform/render/Notice.h"
 
 extern char** environ;
 
@@ -38,6 +40,7 @@ bool DesktopUrlOpener::open(const std::string& url) {
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) !=
         0) {
         log_.write("Cannot open a link: xdg-open is not available");
+        if (clipboard_ && clipboard_->setText(url) && notice_) notice_->showCopied(url);
         return false;
     }
     // xdg-open exits quickly; earlier ones are reaped here so no zombies pile up.

@@ -80,13 +80,15 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     graphics_ = std::make_unique<Graphics>(*device_, text_.get(), config.assetsRoot);
     const bool window = sdlDevice_ && sdlDevice_->hasWindow();
     // Links open and the clipboard is the system's only in a window; otherwise both are traced.
-    urls_ = std::make_unique<DesktopUrlOpener>(log, trace, setup.display == Display::Window);
     clipboard_ = std::make_unique<SdlClipboard>(log, trace, window);
     engine_ = std::make_unique<Engine>(config, *prefs_, log, trace);
     engine_->input().setTouchPlatform(setup.touch);
     if (!setup.haptics) desktopHaptics_ = std::make_unique<DesktopHaptics>(engine_->clock(), trace);
     notice_ = std::make_unique<Notice>(engine_->clock(), trace);
     java_ = std::make_unique<DesktopJavaBridge>(trace, *clipboard_, notice_.get());
+    // Without xdg-open, a link goes to the clipboard and shows in a notice.
+    urls_ = std::make_unique<DesktopUrlOpener>(log, trace, setup.display == Display::Window,
+                                               clipboard_.get(), notice_.get());
 
     engine_->setService<Graphics>(graphics_.get());
     engine_->setService<AudioDevice>(audio_.get());

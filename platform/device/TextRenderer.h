@@ -27,6 +27,7 @@ struct TextImage {
     // text never renders it again. Invalid for an empty text or when no font was found.
     TextureId texture;
     PixelSize size;  // with a wrap width the image is that wide
+    PixelRect ink;   // where the glyphs are within the image, for layout checks
 };
 
 class TextRenderer {

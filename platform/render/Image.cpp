@@ -31,7 +31,7 @@ json FieldCodec<FillMethod>::write(FillMethod v) {
 void Image::describe(FieldList<Image>& f) {
     describeGraphic(f);
     f("sprite", &Image::sprite)("fillMethod", &Image::fillMethod)("fillAmount", &Image::fillAmount);
-    f("preserveAspect", &Image::preserveAspect);
+    f("preserveAspect", &Image::preserveAspect)("round", &Image::round);
 }
 
 void Image::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
@@ -73,6 +73,15 @@ void Image::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
             for (Vec2 uv : {Vec2{0.5f, 0.5f}, a, b})
                 vertices_.push_back({at(uv.x, uv.y), c, {uv.x, 1 - uv.y}});
         }
+    } else if (round) {
+        constexpr int kSlices = 48;
+        auto rim = [](int i) {
+            const float a = 2 * static_cast<float>(M_PI) * i / kSlices;
+            return Vec2{0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)};
+        };
+        for (int i = 0; i < kSlices; ++i)
+            for (Vec2 uv : {Vec2{0.5f, 0.5f}, rim(i), rim(i + 1)})
+                vertices_.push_back({at(uv.x, uv.y), c, {uv.x, 1 - uv.y}});
     } else {
         const float w = fillMethod == FillMethod::Horizontal ? fill : 1.0f;
         Shapes::quad(vertices_, {at(0, 1), at(w, 1), at(w, 0), at(0, 0)},

@@ -24,6 +24,9 @@ class Image : public UiGraphic {
     float fillAmount =
         1;  // 0..1: from the left edge (horizontal) or clockwise from the top (radial)
     bool preserveAspect = false;
+    // Drawn as the disc inscribed in its rectangle: a square picture from a server (the web
+    // icon) then sits on a round button like the game's own round art.
+    bool round = false;
 
     static void describe(FieldList<Image>& f);
     void draw(Graphics& graphics, const UiPlacement& placement, Color modulate) override;

@@ -15,6 +15,10 @@ void Notice::show(std::string text) {
     trace_.event("notice", {{"text", text_}});
 }
 
+void Notice::showCopied(const std::string& detail) {
+    show(detail.empty() ? copiedCaption_ : copiedCaption_ + "\n" + detail);
+}
+
 bool Notice::showing() const {
     return shownAt_ >= 0 && clock_.realTime() - shownAt_ < kSeconds;
 }
@@ -27,12 +31,16 @@ void Notice::draw(Graphics& graphics, Vec2 screen) {
     TextStyle style;
     style.pixelSize = std::max(12, static_cast<int>(screen.y * 0.024f));
     style.align = TextAlign::Center;
+    // An address has no spaces: lines wrap within the screen, so none runs off its sides.
+    style.wrapWidth = static_cast<int>(screen.x * 0.8f);
     const TextImage image = renderer->render(text_, style);
     if (!image.texture.valid()) return;
     const float w = static_cast<float>(image.size.width), h = static_cast<float>(image.size.height);
     const float radius = h * 0.5f + style.pixelSize * 0.5f;
     const Vec2 centre{screen.x * 0.5f, screen.y * 0.82f};
-    const float half = std::min(w * 0.5f, screen.x * 0.4f);
+    // The pill hugs the glyphs, not the wrapped image's full width.
+    const float ink = image.ink.empty() ? w : static_cast<float>(image.ink.w);
+    const float half = std::max(0.f, ink * 0.5f - radius * 0.5f);
     const Color fill{0.176f, 0.165f, 0.290f, 0.88f * alpha};  // the ink colour
     // The pill's outline (two half circles), filled as a fan from its centre so no part of it
     // is blended twice.

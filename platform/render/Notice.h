@@ -17,8 +17,15 @@ class Notice {
 
     Notice(const Clock& clock, Trace& trace) : clock_(clock), trace_(trace) {}
 
+    static constexpr const char* kCopiedCaption = "Copied to the clipboard";
+
     // Replaces any notice being shown. Counted in real time, so a paused game shows it too.
     void show(std::string text);
+    // "Copied to the clipboard" in the player's language (the game keeps the caption current),
+    // with what was copied on a line below when it is worth reading (an address).
+    void showCopied(const std::string& detail = {});
+    void setCopiedCaption(std::string caption) { copiedCaption_ = std::move(caption); }
+    const std::string& copiedCaption() const { return copiedCaption_; }
     bool showing() const;
     const std::string& text() const { return text_; }
 
@@ -29,6 +36,7 @@ class Notice {
     const Clock& clock_;
     Trace& trace_;
     std::string text_;
+    std::string copiedCaption_ = kCopiedCaption;
     double shownAt_ = -1;
     std::vector<Vertex> vertices_;
 };

@@ -21,10 +21,12 @@ void ParticleSystem::describe(FieldList<ParticleSystem>& f) {
     f("colorStart", &ParticleSystem::colorStart)("colorEnd", &ParticleSystem::colorEnd);
     f("gravity", &ParticleSystem::gravity)("radius", &ParticleSystem::radius);
     f("maxParticles", &ParticleSystem::maxParticles)("sortingOrder", &ParticleSystem::sortingOrder);
+    f("seed", &ParticleSystem::seed);
     f.method("Play", &ParticleSystem::play).method("Stop", &ParticleSystem::stop);
 }
 
 void ParticleSystem::awake() {
+    random_.seed(seed);
     particles_.reserve(maxParticles);
 }
 

@@ -24,6 +24,9 @@ class ParticleSystem : public Renderer2D {
     float gravity = 0;  // world units per second squared, downwards
     float radius = 0;   // particles start within this distance of the object
     int maxParticles = 200;
+    // Fixed, so headless runs repeat; emitters side by side take different seeds so that they
+    // do not throw the same pattern.
+    unsigned seed = 12345;
 
     static void describe(FieldList<ParticleSystem>& f);
 
@@ -45,7 +48,7 @@ class ParticleSystem : public Renderer2D {
     };
     std::vector<Particle> particles_;
     std::vector<Vertex> vertices_;
-    std::mt19937 random_{12345};  // fixed seed: headless runs are repeatable
+    std::mt19937 random_;
     bool playing_ = false;
     float elapsed_ = 0, owed_ = 0;
 };

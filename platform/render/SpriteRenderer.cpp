@@ -17,11 +17,13 @@ void SpriteRenderer::describe(FieldList<SpriteRenderer>& f) {
     f("sortingOrder", &SpriteRenderer::sortingOrder)("maskInteraction",
                                                      &SpriteRenderer::maskInteraction);
     f("flipX", &SpriteRenderer::flipX)("flipY", &SpriteRenderer::flipY);
+    f("bleed", &SpriteRenderer::bleed);
 }
 
 Vec2 SpriteRenderer::size() const {
     Graphics* g = engine().service<Graphics>();
-    return g ? g->spriteSize(sprite) : Vec2{};
+    const Vec2 s = g ? g->spriteSize(sprite) : Vec2{};
+    return {std::max(0.f, s.x - 2 * bleed.x), std::max(0.f, s.y - 2 * bleed.y)};
 }
 
 std::array<Vec3, 4> SpriteRenderer::worldCorners() const {

@@ -12,6 +12,10 @@ class SpriteRenderer : public Renderer2D, public Tintable {
     Sprite sprite;
     Color tint{};
     bool flipX = false, flipY = false;
+    // World units of the picture past its bounds on each side, x and y: a level background's
+    // art continues past the part the level camera fits, so a screen of another shape still
+    // shows scenery at its edges. The bounds, corners and size leave it out.
+    Vec2 bleed{};
 
     static void describe(FieldList<SpriteRenderer>& f);
 
@@ -19,7 +23,7 @@ class SpriteRenderer : public Renderer2D, public Tintable {
     void setColor(Color c) override { tint = c; }
     GameObject& tintedObject() const override { return gameObject(); }
 
-    Vec2 size() const;    // world size at scale 1
+    Vec2 size() const;    // world size at scale 1, without the bleed
     Rect bounds() const;  // world-space bounds of the whole sprite, as transformed
     // The four world corners (top-left, top-right, bottom-right, bottom-left) of the sprite.
     std::array<Vec3, 4> worldCorners() const;

@@ -13,12 +13,17 @@ void Text::describe(FieldList<Text>& f) {
     f("raycastTarget", &Text::raycastTarget);
 }
 
-void Text::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
+Text::Box Text::screenBox(const UiPlacement& p) {
     const Vec3 a = p.toScreen.apply({p.rect.x, p.rect.y + p.rect.h, 0});
     const Vec3 b = p.toScreen.apply({p.rect.x + p.rect.w, p.rect.y, 0});
-    const float scale = std::abs(p.toScreen.scale().x);
-    block.draw(graphics, {std::min(a.x, b.x), std::min(a.y, b.y)},
-               {std::abs(b.x - a.x), std::abs(b.y - a.y)}, scale, modulate.a);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)},
+            {std::abs(b.x - a.x), std::abs(b.y - a.y)},
+            std::abs(p.toScreen.scale().x)};
+}
+
+void Text::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
+    const Box box = screenBox(p);
+    block.draw(graphics, box.topLeft, box.size, box.scale, modulate.a);
 }
 
 }  // namespace qb

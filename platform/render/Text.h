@@ -21,6 +21,12 @@ class Text : public UiGraphic {
     void setColor(Color c) override { block.color = c; }
 
     void draw(Graphics& graphics, const UiPlacement& placement, Color modulate) override;
+    // The screen box (top-left and size in pixels) and the scale the text is drawn with.
+    struct Box {
+        Vec2 topLeft, size;
+        float scale;
+    };
+    static Box screenBox(const UiPlacement& placement);
 };
 
 }  // namespace qb

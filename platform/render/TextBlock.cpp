@@ -41,9 +41,10 @@ json FieldCodec<TextAnchor>::write(TextAnchor v) {
     return kAnchorNames[static_cast<size_t>(v)];
 }
 
-void TextBlock::draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha) const {
+std::optional<TextBlock::Placed> TextBlock::place(Graphics& graphics, Vec2 topLeft, Vec2 size,
+                                                  float scale) const {
     TextRenderer* renderer = graphics.text();
-    if (!renderer || text.empty() || color.a * alpha <= 0) return;
+    if (!renderer || text.empty()) return std::nullopt;
     const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     TextStyle style;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
@@ -54,12 +55,22 @@ void TextBlock::draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, f
     style.language = hasHangul(text) ? TextLanguage::Korean : TextLanguage::Japanese;
     style.bold = bold;
     const TextImage image = renderer->render(text, style);
-    if (!image.texture.valid()) return;
+    if (!image.texture.valid()) return std::nullopt;
     const float w = static_cast<float>(image.size.width), h = static_cast<float>(image.size.height);
-    const float x = topLeft.x + (size.x - w) * (column * 0.5f);
-    const float y = topLeft.y + (size.y - h) * (row * 0.5f);
+    return Placed{
+        image,
+        {topLeft.x + (size.x - w) * (column * 0.5f), topLeft.y + (size.y - h) * (row * 0.5f)}};
+}
+
+void TextBlock::draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha) const {
+    if (color.a * alpha <= 0) return;
+    const std::optional<Placed> placed = place(graphics, topLeft, size, scale);
+    if (!placed) return;
+    const float x = placed->topLeft.x, y = placed->topLeft.y;
+    const float w = static_cast<float>(placed->image.size.width),
+                h = static_cast<float>(placed->image.size.height);
     TexturedQuad q;
-    q.texture = image.texture;
+    q.texture = placed->image.texture;
     q.corners = {Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}};
     q.tint = {color.r, color.g, color.b, color.a * alpha};
     graphics.device().drawQuad(q);

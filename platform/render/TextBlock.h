@@ -1,6 +1,7 @@
 // TextBlock: the text settings shared by UI texts and world texts, and drawing them into a box.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/ComponentRegistry.h"
@@ -42,8 +43,15 @@ struct TextBlock {
         f("bold", block, &TextBlock::bold)("wrap", block, &TextBlock::wrap);
     }
 
-    // Draws into the screen box (top-left, size in pixels) at `scale` pixels per font unit.
-    // Texts in Korean pick the font's Korean face; everything else its Japanese one.
+    // The text's image and where its top-left lands in the screen box (top-left, size in pixels)
+    // at `scale` pixels per font unit; nothing for an empty text or without a font. Texts in
+    // Korean pick the font's Korean face; everything else its Japanese one.
+    struct Placed {
+        TextImage image;
+        Vec2 topLeft;
+    };
+    std::optional<Placed> place(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale) const;
+    // Draws the placed text.
     void draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha = 1) const;
 };
 

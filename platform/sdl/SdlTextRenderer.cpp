@@ -57,6 +57,18 @@ int wrappedAlign(TextAlign align) {
     return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+// The bounds of the pixels more than an eighth opaque (antialiasing fringes left out).
+PixelRect inkBounds(const std::vector<uint32_t>& argb, int w, int h) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((argb[static_cast<size_t>(y) * w + x] >> 24) > 32) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? PixelRect{} : PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 }  // namespace
 
 SdlTextRenderer::SdlTextRenderer(RenderDevice& device, Log& log, std::string family)
@@ -119,7 +131,8 @@ TextImage SdlTextRenderer::render(std::string_view utf8, const TextStyle& style)
                         static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch,
                         static_cast<size_t>(surface->w) * 4);
         image = {device_.createTextureFromPixels(surface->w, surface->h, pixels),
-                 {surface->w, surface->h}};
+                 {surface->w, surface->h},
+                 inkBounds(pixels, surface->w, surface->h)};
         SDL_FreeSurface(surface);
     }
     cache_[std::move(key)] = {image, frame_};

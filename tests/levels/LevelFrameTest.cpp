@@ -37,10 +37,7 @@ TEST_P(LevelFrameTest, TheScriptIsWiredOnItsFirstFrameAndShowsItsOwnRows) {
     GameManager* gm = GameManager::manager;
     EXPECT_EQ(level->levelcam, gm->LevelCam);
     ASSERT_NE(level->hintbuttonpos, nullptr) << "every level places the hint button";
-    const qb::Vec2 anchor = screenOf(level->hintbuttonpos->position());
-    const qb::Vec2 button = *qb::Canvas::screenCentre(gm->HintBtn->gameObject());
-    EXPECT_NEAR(button.x, anchor.x, 0.5);
-    EXPECT_NEAR(button.y, anchor.y, 0.5);
+    expectHintButtonOver(level->hintbuttonpos->position());
 
     EXPECT_EQ(level->HintString, english(levelRow(t, "hint")));
     EXPECT_EQ(level->WinMsg, english(levelRow(t, "win")));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -93,6 +94,22 @@ class GameFixture : public ::testing::Test {
     }
     qb::Vec2 screenOf(qb::Vec3 world) const {
         return engine->mainCamera()->worldToScreenPoint(world);
+    }
+    // The hint button sits over its anchor, or just under the title plate where the anchor would
+    // bring it over the caption and question.
+    void expectHintButtonOver(qb::Vec3 anchorWorld) const {
+        const qb::Vec2 anchor = screenOf(anchorWorld);
+        qb::GameObject& button = GameManager::manager->HintBtn->gameObject();
+        const qb::Vec2 centre = *qb::Canvas::screenCentre(button);
+        const qb::Canvas& canvas = *GameManager::manager->MainCanvas;
+        const qb::Rect plate = canvas.placement(*GameManager::manager->TitlePlate).rect;
+        const qb::Rect rect = canvas.placement(button).rect;
+        // Canvas units run up from the bottom; screen pixels down from the top.
+        const float belowPlate =
+            (canvas.size().y - plate.y + 16 + rect.h / 2) * canvas.scaleFactor();
+        const qb::Vec2 screen = engine->screenSize();
+        EXPECT_NEAR(centre.x, anchor.x, 0.5) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(centre.y, std::max(anchor.y, belowPlate), 0.5) << screen.x << "x" << screen.y;
     }
     void press(qb::Vec3 world) { pointer(qb::InputEvent::Kind::Down, screenOf(world)); }
     void moveTo(qb::Vec3 world) { pointer(qb::InputEvent::Kind::Move, screenOf(world)); }

@@ -239,18 +239,26 @@ TEST_F(LevelScreenTest, FitcamFollowsTheScreenShape) {
     // Background 15 x 27 units; r <= 0.5 uses (bx / by) / r * (by / 2) * 1.15.
     for (const Case& c :
          {Case{{1080, 1920}, 13.5f}, Case{{1080, 2160}, 15.0f / 0.5f * 1.15f * 0.5f},
-          Case{{1080, 2400}, 15.0f / 0.45f * 1.15f * 0.5f}}) {
+          Case{{1080, 2400}, 15.0f / 0.45f * 1.15f * 0.5f}, Case{{1440, 1920}, 13.5f}}) {
         make(c.screen);
         boot();
         EXPECT_NEAR(GameManager::manager->LevelCam->orthographicSize, c.expected, 1e-3)
             << c.screen.y;
-        // The hint button sits over its anchor whatever the shape.
-        const qb::Vec2 anchor =
-            screenOf(find("LevelContainer/Level1/HintButtonPos")->transform().position());
-        const qb::Vec2 button =
-            *qb::Canvas::screenCentre(GameManager::manager->HintBtn->gameObject());
-        EXPECT_NEAR(button.x, anchor.x, 0.5);
-        EXPECT_NEAR(button.y, anchor.y, 0.5);
+        expectHintButtonOver(find("LevelContainer/Level1/HintButtonPos")->transform().position());
         destroyGame();
+    }
+}
+
+TEST_F(LevelScreenTest, ResizedScreenFitsTheLevelAgain) {
+    make({1080, 1920});
+    boot();
+    // Made taller, then wider, in mid-level: the camera and the hint button follow each time.
+    for (qb::Vec2 screen : {qb::Vec2{1080, 2400}, qb::Vec2{1440, 1920}, qb::Vec2{450, 1000}}) {
+        engine->setScreenSize(screen);
+        frame();
+        const float r = screen.x / screen.y;
+        const float expected = r > 0.5f ? 13.5f : 15.0f / r * 1.15f * 0.5f;
+        EXPECT_NEAR(GameManager::manager->LevelCam->orthographicSize, expected, 1e-3) << screen.y;
+        expectHintButtonOver(find("LevelContainer/Level1/HintButtonPos")->transform().position());
     }
 }

@@ -3,6 +3,8 @@
 #include "GameFixture.h"
 #include "ads/GetData.h"
 #include "platform/app/DesktopJavaBridge.h"
+#include "platform/core/TextTable.h"
+#include "platform/render/Notice.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "shell/PuzzleManager.h"
 #include "shell/RatePopup.h"
@@ -154,12 +156,29 @@ TEST_F(RatingSharingTest, ShareRunsTheIntentStepsAtTheEndOfTheFrameWithTheFixedT
     EXPECT_EQ(steps(events("java")), expected);
     EXPECT_EQ(clipboard(), (std::vector<std::string>{text}));
     ASSERT_EQ(events("notice").size(), 1u);
-    EXPECT_EQ(events("notice")[0]["text"], qb::DesktopJavaBridge::kCopiedNotice);
+    EXPECT_EQ(events("notice")[0]["text"], qb::Notice::kCopiedCaption);
 
     settings().storeWebHost = "store.example.test";
     EXPECT_EQ(PuzzleManager::manager->shareText(),
               "Qimbrel\n Download Now!\nhttps://store.example.test/store/apps/details?id="
               "com.plovexa.qimbrel&hl=en_US&gl=IN");
+}
+
+TEST_F(RatingSharingTest, TheCopiedNoticeSpeaksTheStoredLanguage) {
+    const qb::TextTable table =
+        qb::TextTable::load(std::string(QB_SOURCE_DIR) + "/assets/texts/texts.tsv");
+    const std::vector<std::string>* copied = table.row("notice.copied");
+    ASSERT_NE(copied, nullptr);
+    boot();
+    for (int language : {7, 1, 0}) {  // German, Korean, back to English
+        prefs.setInt("LanguageInt", language);
+        frame();
+        trace.clearRecorded();
+        PuzzleManager::manager->Sharing();
+        frame();
+        ASSERT_EQ(events("notice").size(), 1u) << language;
+        EXPECT_EQ(events("notice")[0]["text"], (*copied)[language]) << language;
+    }
 }
 
 TEST_F(RatingSharingTest, EachPressIsItsOwnShareAndTheSecondComponentSharesItsOwnText) {

@@ -153,9 +153,10 @@ def correct_mark():
     return svg(280, 220, b, (-140, -120, 280, 220))
 
 def background():
-    W, H = 1500, 2700
+    W, H = BG_W, BG_H
+    L, R, B = -BLEED_X - 10, W + BLEED_X + 10, H + BLEED_Y  # the bleed's outer edges
     defs = lin_grad("sky", [("0", SKY_TOP), ("1", SKY_BOTTOM)], "0%", "0%", "0%", "100%")
-    b = rect(0, 0, W, 1700, 0, "url(#sky)")
+    b = rect(L, -BLEED_Y, R - L, 1700 + BLEED_Y, 0, "url(#sky)")
     # sun and clouds
     b += circle(1240, 330, 110, GOLD_LIGHT, extra='opacity="0.9"')
     b += circle(1240, 330, 78, GOLD)
@@ -165,9 +166,11 @@ def background():
             c += circle(x + dx * s, y + dy * s, r * s, WHITE)
         return c
     b += cloud(160, 420, 1.3) + cloud(880, 250, 1.0) + cloud(560, 620, 0.8) + cloud(1080, 760, 0.9)
-    # houses along the street
+    b += cloud(-240, 40, 1.0) + cloud(420, -380, 1.2) + cloud(1260, -200, 1.0) + cloud(1580, 560, 0.8)
+    # houses along the street, the outer two in the bleed
     base = 1680
-    houses = [(-20, 430, 820, "#FFE9A8", ROOF), (410, 520, 990, "#CFE6FF", PURPLE), (930, 590, 900, "#FFD3D8", WOOD)]
+    houses = [(-500, 490, 860, "#FFD3D8", PURPLE), (1510, 470, 760, "#FFE9A8", ROOF),
+              (-20, 430, 820, "#FFE9A8", ROOF), (410, 520, 990, "#CFE6FF", PURPLE), (930, 590, 900, "#FFD3D8", WOOD)]
     for x, w, h, wall_c, roof_c in houses:
         top = base - h
         b += rect(x, top, w, h, 0, wall_c, INK, OUT)
@@ -197,20 +200,27 @@ def background():
             b += circle(dx + 130, base - 170, 9, GOLD, INK, 3)
             b += rect(dx + 30, base - 300, 100, 60, 24, "#9DD9FF", INK, OUT_FINE)
     # hedge and the pavement
-    for i in range(12):
+    for i in range(-3, 15):
         b += circle(-40 + i * 140, base - 10, 84, LEAF, INK, OUT)
-    b += rect(0, base - 20, W, 60, 0, LEAF_DEEP)
-    b += rect(-10, base + 10, W + 20, 560, 0, PAVE, INK, OUT)
-    for j, y in enumerate(range(base + 150, base + 570, 140)):
-        b += path("M 0 %s L %s %s" % (f(y), f(W), f(y)), None, PAVE_DEEP, OUT_FINE)
-        for x in range(100 if j % 2 else 30, W, 240):
-            b += path("M %s %s L %s %s" % (f(x), f(y - 140), f(x), f(y)), None, PAVE_DEEP, OUT_FINE)
-    # kerb and road
-    b += rect(-10, base + 560, W + 20, 46, 0, PAVE_DEEP, INK, OUT)
-    b += rect(-10, base + 606, W + 20, H - base - 600, 0, ROAD, INK, OUT)
-    for x in range(40, W, 300):
+    b += rect(L, base - 20, R - L, 60, 0, LEAF_DEEP)
+    b += rect(L, base + 10, R - L, 560, 0, PAVE, INK, OUT)
+    def paving(top, rows):
+        p = ""
+        for j, y in enumerate(range(top + 140, top + 140 * (rows + 1), 140)):
+            p += path("M %s %s L %s %s" % (f(L), f(y), f(R), f(y)), None, PAVE_DEEP, OUT_FINE)
+            for x in range((100 if j % 2 else 30) - 480, R, 240):
+                p += path("M %s %s L %s %s" % (f(x), f(y - 140), f(x), f(y)), None, PAVE_DEEP, OUT_FINE)
+        return p
+    b += paving(base + 10, 3)
+    # kerb and road, and the far pavement below it
+    b += rect(L, base + 560, R - L, 46, 0, PAVE_DEEP, INK, OUT)
+    b += rect(L, base + 606, R - L, 800, 0, ROAD, INK, OUT)
+    for x in range(40 - 300, R, 300):
         b += rect(x, base + 800, 170, 26, 13, WHITE, extra='opacity="0.85"')
-    return svg(W, H, b, defs=defs)
+    b += rect(L, base + 1400, R - L, 46, 0, PAVE_DEEP, INK, OUT)
+    b += rect(L, base + 1446, R - L, B - base - 1436, 0, PAVE, INK, OUT)
+    b += paving(base + 1446, 2)
+    return background_svg(b, defs)
 
 def build():
     write("art/level1/bg.svg", background())

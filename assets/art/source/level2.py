@@ -8,25 +8,32 @@ FOLDER = "level2"
 
 
 def background():
-    W, H = 1500, 2700
+    W, H = BG_W, BG_H
+    L, R, B = -BLEED_X - 10, W + BLEED_X + 10, H + BLEED_Y  # the bleed's outer edges
     defs, b = scenery.sky(W, 1800)
     b += scenery.cloud(140, 430, 1.2) + scenery.cloud(900, 560, 0.9) + scenery.cloud(520, 820, 0.7)
-    # far hedge line and trees behind the lawn
-    b += rect(-10, 1560, W + 20, 260, 0, LEAF_DEEP, INK, OUT)
+    b += scenery.cloud(-250, 120, 0.9) + scenery.cloud(640, -360, 1.1) + scenery.cloud(1480, -120, 1.0)
+    # far hedge line and trees behind the lawn, two more in the bleed
+    b += rect(L, 1560, R - L, 260, 0, LEAF_DEEP, INK, OUT)
+    b += scenery.tree(-190, 1610, 380, 170) + scenery.tree(1690, 1600, 400, 180)
     b += scenery.tree(130, 1640, 420, 190) + scenery.tree(1380, 1620, 460, 210)
     b += scenery.tree(430, 1600, 300, 130) + scenery.tree(1090, 1590, 280, 120)
+    b += scenery.bush(-340, 1700, 300) + scenery.bush(1540, 1700, 300)
     b += scenery.bush(-40, 1700, 420) + scenery.bush(1120, 1700, 420)
-    # lawn with a sandy path curving to the statue
-    b += rect(-10, 1700, W + 20, H - 1690, 0, GRASS, INK, OUT)
-    b += path("M 560 1780 Q 600 1960 380 2200 Q 230 2380 260 2710 L 1240 2710 Q 1270 2380 1120 2200 Q 900 1960 940 1780 Z",
-              PAVE, INK, OUT)
-    for y in (1900, 2050, 2220, 2410, 2600):
+    # lawn with a sandy path curving to the statue and on towards the viewer
+    b += rect(L, 1700, R - L, B - 1690, 0, GRASS, INK, OUT)
+    b += path("M 560 1780 Q 600 1960 380 2200 Q 230 2380 260 2710 Q 280 3000 180 3410 L 1320 3410 "
+              "Q 1220 3000 1240 2710 Q 1270 2380 1120 2200 Q 900 1960 940 1780 Z", PAVE, INK, OUT)
+    for y in (1900, 2050, 2220, 2410, 2600, 2800, 3000, 3200):
         b += path("M %s %s Q 750 %s %s %s" % (f(520 - (y - 1800) * 0.2), f(y), f(y + 20), f(980 + (y - 1800) * 0.2), f(y)),
                   None, PAVE_DEEP, OUT_FINE)
     # grass tufts and flower beds
-    for x, y in ((120, 1900), (260, 2080), (1320, 1930), (1200, 2120), (90, 2440), (1410, 2480)):
+    for x, y in ((120, 1900), (260, 2080), (1320, 1930), (1200, 2120), (90, 2440), (1410, 2480),
+                 (-200, 1980), (1650, 2050), (-120, 2760), (1560, 2820), (20, 3150), (1480, 3230)):
         b += path("M %s %s q 6 -26 12 0 q 6 -30 12 0 q 6 -22 12 0" % (f(x), f(y)), None, GRASS_DEEP, 5)
-    for i, (x, y) in enumerate(((110, 2260), (190, 2300), (280, 2250), (1220, 2290), (1310, 2250), (1400, 2300))):
+    beds = ((110, 2260), (190, 2300), (280, 2250), (1220, 2290), (1310, 2250), (1400, 2300),
+            (-230, 2330), (-150, 2290), (1620, 2330), (1700, 2290), (-60, 2980), (1550, 3020))
+    for i, (x, y) in enumerate(beds):
         b += scenery.flower(x, y, (RED, "#FFD3D8", PURPLE)[i % 3])
     # a bench on the left, a lamp on the right
     b += rect(70, 1830, 300, 34, 12, WOOD, INK, OUT) + rect(70, 1880, 300, 30, 12, WOOD, INK, OUT)
@@ -35,7 +42,7 @@ def background():
     b += rect(1290, 1380, 26, 560, 10, PURPLE_DEEP, INK, OUT)
     b += rect(1250, 1320, 106, 80, 26, GOLD_LIGHT, INK, OUT)
     b += path("M 1262 1330 L 1344 1330", None, WHITE, 6, 'opacity="0.5"')
-    return svg(W, H, b, defs=defs)
+    return background_svg(b, defs)
 
 
 def pedestal():

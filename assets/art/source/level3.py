@@ -8,41 +8,49 @@ RIVER, RIVER_DEEP = "#5FB8F0", "#3A8FD0"
 
 
 def background():
-    W, H = 1500, 2700
+    W, H = BG_W, BG_H
+    L, R, B = -BLEED_X - 10, W + BLEED_X + 10, H + BLEED_Y  # the bleed's outer edges
     defs, b = scenery.sky(W, 1900, sun=(300, 380))
     b += scenery.cloud(760, 330, 1.1) + scenery.cloud(1150, 640, 0.8) + scenery.cloud(120, 760, 0.7)
+    b += scenery.cloud(-240, 200, 0.9) + scenery.cloud(420, -340, 1.1) + scenery.cloud(1450, -220, 1.0)
     # far hills, then the gorge's back wall
-    b += path("M -10 1260 Q 300 1020 620 1200 Q 900 1040 1200 1180 Q 1380 1100 1510 1160 L 1510 1900 L -10 1900 Z",
-              GRASS, INK, OUT)
-    b += path("M -10 1380 Q 420 1260 760 1360 Q 1100 1270 1510 1350 L 1510 1900 L -10 1900 Z", GRASS_DEEP, INK, OUT)
+    b += path("M %s 1300 Q -160 1190 -10 1260 Q 300 1020 620 1200 Q 900 1040 1200 1180 Q 1380 1100 1510 1160 "
+              "Q 1660 1230 %s 1140 L %s 1900 L %s 1900 Z" % (f(L), f(R), f(R), f(L)), GRASS, INK, OUT)
+    b += path("M %s 1350 Q 150 1320 420 1300 Q 600 1300 760 1360 Q 1100 1270 1510 1350 Q 1660 1380 %s 1330 "
+              "L %s 1900 L %s 1900 Z" % (f(L), f(R), f(R), f(L)), GRASS_DEEP, INK, OUT)
     b += rect(300, 1480, 900, 800, 0, PLASTER_DEEP, INK, OUT)
     for y in range(1560, 2240, 110):
         b += path("M 330 %s Q 600 %s 880 %s Q 1040 %s 1170 %s" % (f(y), f(y - 24), f(y + 8), f(y - 14), f(y + 4)),
                   None, "#D3B68F", OUT_FINE)
     # the river far below, with its waves
-    b += rect(-10, 2140, W + 20, H - 2130, 0, RIVER, INK, OUT)
-    b += rect(-10, 2400, W + 20, H - 2390, 0, RIVER_DEEP)
-    for i, y in enumerate((2210, 2300, 2480, 2590)):
-        for x in range(60 + (i % 2) * 110, W, 230):
+    b += rect(L, 2140, R - L, B - 2130, 0, RIVER, INK, OUT)
+    b += rect(L, 2400, R - L, B - 2390, 0, RIVER_DEEP)
+    for i, y in enumerate((2210, 2300, 2480, 2590, 2760, 2930, 3100, 3270)):
+        for x in range(60 + (i % 2) * 110 - 460, R, 230):
             b += path("M %s %s q 25 -18 50 0 q 25 18 50 0" % (f(x), f(y)), None, WHITE, 6, 'opacity="0.7"')
     # the two cliffs, grass on top: the bridge runs between their edges at y 1480
     for side in (-1, 1):
-        x0 = 0 if side < 0 else W
+        x0 = L if side < 0 else R
         edge = 330 if side < 0 else W - 330
         d = "M %s 1470 L %s 1470 Q %s 1700 %s 1900 Q %s 2080 %s 2200 L %s 2200 Z" % (
             f(x0), f(edge), f(edge + side * 20), f(edge - side * 30), f(edge + side * 10), f(edge - side * 20), f(x0))
         b += path(d, BRICK_DEEP, INK, OUT)
-        for k in range(4):
-            yy = 1600 + k * 140
-            b += path("M %s %s l %s 10 l %s -6" % (f(edge - side * (60 + 40 * (k % 2))), f(yy), f(-side * 60), f(-side * 50)),
+        for k in range(7):
+            yy = 1600 + (k % 4) * 140
+            xx = edge - side * (60 + 40 * (k % 2) + 260 * (k // 4))
+            b += path("M %s %s l %s 10 l %s -6" % (f(xx), f(yy), f(-side * 60), f(-side * 50)),
                       None, BRICK, OUT_FINE + 2)
         b += rect(min(x0, edge) - 10, 1430, abs(edge - x0) + 20, 60, 24, GRASS, INK, OUT)
-        for k in range(5):
+        for k in range(int(abs(edge - x0) // 60)):
             gx = min(x0, edge) + 40 + k * 60
             b += path("M %s 1432 q 6 -24 12 0 q 6 -28 12 0" % f(gx), None, GRASS_DEEP, 5)
+    b += scenery.tree(-170, 1440, 300, 140) + scenery.tree(1680, 1440, 280, 130)
     b += scenery.tree(120, 1440, 260, 120)
     b += scenery.bush(1230, 1440, 260)
-    return svg(W, H, b, defs=defs)
+    # rocks in the river below the cliffs
+    for x, y, r in ((-120, 2820, 60), (1620, 2700, 70), (300, 3150, 50), (1250, 3080, 56)):
+        b += ellipse(x, y, r * 1.4, r * 0.8, GREY, INK, OUT) + ellipse(x - r * 0.4, y - r * 0.3, r * 0.4, r * 0.18, WHITE, extra='opacity="0.3"')
+    return background_svg(b, defs)
 
 
 def bridge():

@@ -9,11 +9,12 @@ BACKDROP, BACKDROP_DEEP = PURPLE_DEEP, "#4E3790"
 
 
 def background():
-    W, H = 1500, 2700
+    W, H = BG_W, BG_H
+    L, R, T, B = -BLEED_X - 10, W + BLEED_X + 10, -BLEED_Y - 10, H + BLEED_Y  # the bleed's outer edges
     defs = lin_grad("beam", [("0%", WHITE, 0.45), ("100%", WHITE, 0)], "0%", "0%", "0%", "100%")
-    b = rect(0, 0, W, H, 0, BACKDROP)
-    for x in range(0, W, 120):  # backdrop pleats
-        b += rect(x + 60, 0, 18, 2000, 9, BACKDROP_DEEP)
+    b = rect(L, T, R - L, B - T, 0, BACKDROP)
+    for x in range(-300, R, 120):  # backdrop pleats
+        b += rect(x + 60, T, 18, 2000 - T, 9, BACKDROP_DEEP)
     # a garland of stars across the top of the stage
     b += path("M 0 330 Q 750 520 1500 330", None, GOLD_DEEP, 6)
     for i in range(9):
@@ -23,33 +24,50 @@ def background():
     # spotlight beams onto the two contestants
     for x0, x1 in ((330, 450), (1170, 1050)):
         b += path("M %s 0 L %s 0 L %s 2150 L %s 2150 Z" % (f(x0 - 40), f(x0 + 40), f(x1 + 260), f(x1 - 260)), "url(#beam)")
-    # curtains with tie-backs, and the pelmet
+    # curtains with tie-backs, gathered from the wings in the bleed
     for side in (-1, 1):
         x0 = 0 if side < 0 else W
+        wing = L if side < 0 else R
         d = "M %s 0 L %s 0 Q %s 900 %s 1300 Q %s 1500 %s 2150 L %s 2150 Z" % (
-            f(x0), f(x0 - side * 330), f(x0 - side * 300), f(x0 - side * 130), f(x0 - side * 200), f(x0 - side * 260), f(x0))
+            f(wing), f(x0 - side * 330), f(x0 - side * 300), f(x0 - side * 130), f(x0 - side * 200), f(x0 - side * 260), f(wing))
         b += path(d, CURTAIN, INK, OUT)
         for k in range(3):
             xx = x0 - side * (60 + 80 * k)
             b += path("M %s 20 Q %s 700 %s 1280" % (f(xx), f(xx - side * 20 * k), f(x0 - side * (40 + 30 * k))), None, CURTAIN_DEEP, 8)
-        b += rect(min(x0, x0 - side * 170) - 10, 1270, 180, 46, 20, GOLD, INK, OUT)
-    b += path("M -10 -10 L 1510 -10 L 1510 170 Q 1312 260 1125 170 Q 937 260 750 170 Q 562 260 375 170 Q 187 260 -10 170 Z",
-              CURTAIN, INK, OUT)
-    b += path("M -10 150 Q 187 240 375 150 Q 562 240 750 150 Q 937 240 1125 150 Q 1312 240 1510 150", None, GOLD, 10)
+        for k in range(3):  # the folds of the wings
+            xx = x0 + side * (50 + 90 * k)
+            b += path("M %s 20 Q %s 1100 %s 2140" % (f(xx), f(xx + side * 16), f(xx - side * 10)), None, CURTAIN_DEEP, 8)
+        b += rect(min(wing, x0 - side * 170) - 10, 1270, abs(wing - (x0 - side * 170)) + 20, 46, 20, GOLD, INK, OUT)
+    # the pelmet, hanging from above the stage, and its gold trim
+    scallops = [-385, -10, 375, 750, 1125, 1510, 1885]
+    d = "M %s %s L %s %s L %s 170" % (f(scallops[-1]), f(T), f(scallops[0]), f(T), f(scallops[0]))
+    for x_from, x_to in zip(scallops, scallops[1:]):
+        d += " Q %s 260 %s 170" % (f((x_from + x_to) / 2), f(x_to))
+    b += path(d + " Z", CURTAIN, INK, OUT)
+    for x in range(-260, R, 150):  # the pelmet's pleats
+        b += path("M %s %s L %s 120" % (f(x), f(T + 10), f(x)), None, CURTAIN_DEEP, 8)
+    trim = "M %s 150" % f(scallops[0])
+    for x_from, x_to in zip(scallops, scallops[1:]):
+        trim += " Q %s 240 %s 150" % (f((x_from + x_to) / 2), f(x_to))
+    b += path(trim, None, GOLD, 10)
     # the stage floor and its front edge
-    b += rect(-10, 2100, W + 20, 260, 0, WOOD, INK, OUT)
-    for x in range(0, W, 150):
+    b += rect(L, 2100, R - L, 260, 0, WOOD, INK, OUT)
+    for x in range(-300, R, 150):
         b += path("M %s 2100 L %s 2360" % (f(x), f(x - 40)), None, WOOD_DEEP, OUT_FINE)
-    b += rect(-10, 2350, W + 20, 70, 0, WOOD_DEEP, INK, OUT)
-    for x in range(90, W, 220):  # footlights
+    b += rect(L, 2350, R - L, 70, 0, WOOD_DEEP, INK, OUT)
+    for x in range(90 - 440, R, 220):  # footlights
         b += ellipse(x, 2352, 36, 16, GOLD_LIGHT, INK, OUT_FINE)
-    # the audience: heads and shoulders in the dark
-    b += rect(-10, 2410, W + 20, H - 2400, 0, "#3B3354")
-    for i, x in enumerate(range(40, W + 60, 150)):
-        y = 2560 + (i % 2) * 40
-        b += path("M %s %s Q %s %s %s %s Z" % (f(x - 70), f(H), f(x), f(y + 10), f(x + 70), f(H)), INK)
-        b += circle(x, y - 10, 44, INK)
-    return svg(W, H, b, defs=defs)
+    # the audience: rows of heads and shoulders in the dark
+    b += rect(L, 2410, R - L, B - 2400, 0, "#3B3354")
+    for row in range(3):
+        bottom = H + 300 * row
+        for i, x in enumerate(range(40 - 300 + 75 * (row % 2), R + 60, 150)):
+            y = 2560 + 300 * row + (i % 2) * 40
+            b += path("M %s %s Q %s %s %s %s Z" % (f(x - 70), f(bottom), f(x), f(y + 10), f(x + 70), f(bottom)), INK)
+            b += circle(x, y - 10, 44, INK)
+        if row < 2:
+            b += rect(L, bottom, R - L, 300, 0, "#3B3354")
+    return background_svg(b, defs)
 
 
 def face_mask():

@@ -3,8 +3,9 @@ from svgkit import *
 
 
 def sky(W, H, sun=(1240, 330)):
+    """The sky from the top of the bleed down to H, across the bleed on both sides."""
     defs = lin_grad("sky", [("0", SKY_TOP), ("1", SKY_BOTTOM)], "0%", "0%", "0%", "100%")
-    b = rect(0, 0, W, H, 0, "url(#sky)")
+    b = rect(-BLEED_X, -BLEED_Y, W + 2 * BLEED_X, H + BLEED_Y, 0, "url(#sky)")
     if sun:
         b += circle(sun[0], sun[1], 110, GOLD_LIGHT, extra='opacity="0.9"')
         b += circle(sun[0], sun[1], 78, GOLD)

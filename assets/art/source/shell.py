@@ -299,10 +299,10 @@ def loading_fill():
 # ---------- the rest ----------
 
 def hint_button(with_ad):
-    """Both looks share one canvas: the button face sits low, leaving the ad badge room on top."""
+    """Both looks share one canvas: the button face sits low, leaving the ad badge room on top.
+    The bulb is an icon of its own (icon_bulb.svg), placed by the scene beside the caption."""
     w, h = 320, 150
     b = button_body(3, 22, w - 6, h - 25, ORANGE, ORANGE_DEEP, 40, 13)
-    b += bulb(70, 84, 32)
     if with_ad:
         b += play_badge(w - 50, 30, 84, 56)
     return svg(w, h, b)
@@ -409,6 +409,12 @@ def icon_tile(face, deep, inner):
     b = round_button(s, face, deep, 8)
     return svg(s, s, b + inner)
 
+def title_plate(w, h):
+    """A soft cream plate under the level caption and question, legible on any scenery."""
+    b = rect(3, 3, w - 6, h - 6, 48, CREAM, extra='opacity="0.88"')
+    b += rect(3, 3, w - 6, h - 6, 48, None, INK, OUT_UI, 'opacity="0.3"')
+    return svg(w, h, b)
+
 def hand_pointer():
     """A hand pointing up with its index finger; the fingertip is the top of the finger."""
     w, h = 200, 260
@@ -433,14 +439,21 @@ def build():
     write("art/ui/btn_settings.svg", svg(140, 140, round_button(140, PURPLE, PURPLE_DEEP) + gear(70, 64, 40, PURPLE)))
     write("art/ui/btn_close.svg", svg(120, 120, round_button(120, RED, RED_DEEP) + cross(60, 55, 20)))
     write("art/ui/btn_web.svg", svg(140, 140, round_button(140, SKY, SKY_DEEP) + chain(70, 64, 34)))
+    # The rim drawn over the web button, whose face may be a downloaded square picture drawn round.
+    write("art/ui/web_rim.svg", svg(140, 140, circle(70, 70, 60, None, SKY_DEEP, 12) + circle(70, 70, 66, None, INK, OUT_UI)))
     write("art/ui/panel_card.svg", svg(900, 1200, panel_card(900, 1200, PURPLE, 160)))
     write("art/ui/panel_small.svg", svg(860, 640, panel_card(860, 640, PURPLE, 140)))
     write("art/ui/win_card.svg", win_card())
     write("art/ui/star_full.svg", star_full(220))
     write("art/ui/star_slot.svg", star_slot(220))
-    write("art/ui/btn_next.svg", svg(440, 150, button_body(3, 3, 434, 144, GREEN, GREEN_DEEP, 44, 14) + arrow_right(370, 68, 34)))
-    write("art/ui/btn_yes.svg", svg(360, 140, button_body(3, 3, 354, 134, GREEN, GREEN_DEEP, 42, 13) + tick(74, 62, 30)))
-    write("art/ui/btn_no.svg", svg(360, 140, button_body(3, 3, 354, 134, RED, RED_DEEP, 42, 13) + cross(74, 62, 22)))
+    # Captioned buttons keep their icons apart: the scenes place icon and caption side by side.
+    write("art/ui/btn_next.svg", svg(440, 150, button_body(3, 3, 434, 144, GREEN, GREEN_DEEP, 44, 14)))
+    write("art/ui/btn_yes.svg", svg(360, 140, button_body(3, 3, 354, 134, GREEN, GREEN_DEEP, 42, 13)))
+    write("art/ui/btn_no.svg", svg(360, 140, button_body(3, 3, 354, 134, RED, RED_DEEP, 42, 13)))
+    write("art/ui/icon_next.svg", svg(100, 100, arrow_right(50, 50, 34)))
+    write("art/ui/icon_yes.svg", svg(90, 90, tick(45, 45, 30)))
+    write("art/ui/icon_no.svg", svg(90, 90, cross(45, 45, 22)))
+    write("art/ui/icon_bulb.svg", svg(100, 100, bulb(50, 58, 32)))
     write("art/ui/switch_off.svg", switch(False))
     write("art/ui/switch_on.svg", switch(True))
     write("art/ui/icon_sound.svg", icon_tile(SKY, SKY_DEEP, speaker(64, 56, 34)))
@@ -459,6 +472,7 @@ def build():
     write("art/ui/btn_rate_now.svg", svg(400, 130, button_body(3, 3, 394, 124, GREEN, GREEN_DEEP, 40, 12)))
     write("art/ui/btn_later.svg", svg(400, 130, button_body(3, 3, 394, 124, WHITE, GREY, 40, 12)))
     write("art/ui/hand_pointer.svg", hand_pointer())
+    write("art/ui/title_plate.svg", title_plate(720, 210))
     write("art/ui/rate_card.svg", rate_card())
     write("art/ui/rate_star_empty.svg", svg(130, 130, path(rounded_star_path(65, 69, 57, 28, round_frac=0.16), GREY, INK, OUT_UI)
                                                + path(rounded_star_path(65, 74, 44, 22, round_frac=0.16), WHITE, extra='opacity="0.35"')))

@@ -52,6 +52,16 @@ def svg(width, height, body, viewbox=None, defs=""):
     d = "<defs>\n%s</defs>\n" % defs if defs else ""
     return head + d + body + "</svg>\n"
 
+# Level backgrounds are 1500 x 2700 and their art continues this far past each side (the
+# templates' "bleed" of 3 and 7 units), enough for screens from 3:4 to 9:21.
+BG_W, BG_H = 1500, 2700
+BLEED_X, BLEED_Y = 300, 700
+
+def background_svg(body, defs=""):
+    """A level background: the 1500 x 2700 scene in its own coordinates, drawn with its bleed."""
+    return svg(BG_W + 2 * BLEED_X, BG_H + 2 * BLEED_Y, body,
+               (-BLEED_X, -BLEED_Y, BG_W + 2 * BLEED_X, BG_H + 2 * BLEED_Y), defs)
+
 def write(rel, text):
     path = os.path.join(ASSETS, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -58,7 +58,7 @@ TEST_F(DesktopJavaBridgeTest, AChooserOfATextShareCopiesTheTextAndShowsANotice) 
     ASSERT_EQ(events("clipboard").size(), 1u);
     EXPECT_EQ(events("clipboard")[0]["text"], "Hi\n there");
     EXPECT_TRUE(notice.showing());
-    EXPECT_EQ(notice.text(), qb::DesktopJavaBridge::kCopiedNotice);
+    EXPECT_EQ(notice.text(), qb::Notice::kCopiedCaption);
     clock.advance(qb::Notice::kSeconds);
     EXPECT_FALSE(notice.showing()) << "the notice goes after its time, in real time";
 

@@ -13,6 +13,9 @@
 #include "platform/app/DesktopUrlOpener.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
+#include "platform/render/Notice.h"
+#include "platform/sdl/SdlClipboard.h"
+#include "platform/time/Clock.h"
 
 namespace {
 
@@ -119,4 +122,24 @@ TEST_F(DesktopUrlOpenerTest, AMissingXdgOpenIsOneLogLine) {
     EXPECT_FALSE(opener.open("https://example.com"));
     setenv("PATH", saved.c_str(), 1);
     EXPECT_TRUE(log.contains("Cannot open a link: xdg-open is not available"));
+}
+
+TEST_F(DesktopUrlOpenerTest, WithoutXdgOpenTheAddressGoesToTheClipboardAndANotice) {
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    qb::Clock clock;
+    qb::SdlClipboard clipboard(log, trace, false);
+    qb::Notice notice(clock, trace);
+    notice.setCopiedCaption("In die Zwischenablage kopiert");
+    qb::DesktopUrlOpener opener(log, trace, true, &clipboard, &notice);
+    setenv("PATH", "/nonexistent", 1);
+    EXPECT_FALSE(opener.open("https://qimbrel.example.com/privacy"));
+    EXPECT_FALSE(opener.open("file:///etc/passwd"));  // a refused address is not copied either
+    setenv("PATH", saved.c_str(), 1);
+    std::vector<std::string> copied;
+    for (const auto& e : trace.recorded())
+        if (e["event"] == "clipboard") copied.push_back(e["text"]);
+    EXPECT_EQ(copied, (std::vector<std::string>{"https://qimbrel.example.com/privacy"}));
+    EXPECT_TRUE(notice.showing());
+    EXPECT_EQ(notice.text(), "In die Zwischenablage kopiert\nhttps://qimbrel.example.com/privacy");
 }

@@ -1,5 +1,6 @@
-// UI graphic tests: a text is rendered again only when it changes, and an image's horizontal fill
-// covers its share from the left, on the offscreen device.
+// UI graphic tests: a text is rendered again only when it changes, an image's horizontal fill
+// covers its share from the left and a round image is the disc in its rectangle, on the offscreen
+// device.
 #include "RenderFixture.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
@@ -39,4 +40,24 @@ TEST_F(UiGraphicTest, HorizontalFillCoversItsShareFromTheLeft) {
     frame.render();
     EXPECT_EQ(rgb(device.readPixels({60, 240, 1, 1})[0]), 0xFF0000u);
     EXPECT_EQ(rgb(device.readPixels({210, 240, 1, 1})[0]), 0x0000FFu);
+}
+
+TEST_F(UiGraphicTest, ARoundImageIsTheDiscInItsRectangle) {
+    GameObject& canvas = uiCanvas();
+    GameObject& icon = engine.createObject("Icon", &canvas.transform());
+    auto* rt = icon.addComponent<RectTransform>();
+    rt->sizeDelta = {540, 540};  // 135 x 135 pixels in the middle of the 270 x 480 screen
+    auto* image = icon.addComponent<Image>();
+    image->tint = {1, 0, 0, 1};
+    image->round = true;
+    frame.render();
+    struct Probe {
+        int x, y;
+        uint32_t colour;
+    };
+    // The centre and just inside the rim are red; the square's corners are not drawn.
+    for (const Probe& p : {Probe{135, 240, 0xFF0000u}, Probe{135 + 60, 240, 0xFF0000u},
+                           Probe{135, 240 - 60, 0xFF0000u}, Probe{135 - 62, 240 - 62, 0x0000FFu},
+                           Probe{135 + 62, 240 + 62, 0x0000FFu}})
+        EXPECT_EQ(rgb(device.readPixels({p.x, p.y, 1, 1})[0]), p.colour) << p.x << "," << p.y;
 }
