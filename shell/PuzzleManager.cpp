@@ -251,10 +251,7 @@ void PuzzleManager::ShowSettingPanel() {
 
 void PuzzleManager::CloseSettingPanel() {
     closePanel(Settingpanel, Settingsubpanel);
-    if (GameManager::manager) {
-        GameManager::manager->isPaused = false;
-        GameManager::manager->canexit = true;
-    }
+    if (GameManager::manager) GameManager::manager->panelClosed();
 }
 
 void PuzzleManager::ShowLanguagePanel() {
@@ -262,6 +259,13 @@ void PuzzleManager::ShowLanguagePanel() {
 }
 void PuzzleManager::CloseLanguagePanel() {
     closePanel(Languagepanel, Languagesubpanel);
+}
+
+bool PuzzleManager::panelShown() const {
+    auto up = [](const qb::GameObject* o) { return o && o->activeInHierarchy(); };
+    return up(Settingsubpanel) || up(Languagesubpanel) || up(Ratepopup) ||
+           (Settingpanel && up(&Settingpanel->gameObject())) ||
+           (Languagepanel && up(&Languagepanel->gameObject()));
 }
 
 // --- rating, sharing, links --------------------------------------------------------------

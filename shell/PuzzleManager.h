@@ -67,6 +67,8 @@ class PuzzleManager : public qb::Component {
     void CloseSettingPanel();
     void ShowLanguagePanel();
     void CloseLanguagePanel();
+    // The settings or language panel or the rate popup is up, or still fading out.
+    bool panelShown() const;
 
     // Rating, sharing and the privacy link.
     void Ratting();
