@@ -43,21 +43,21 @@ void PrintTo(const Order& order, std::ostream* out) {
 const char* buttonOf(Step step) {
     switch (step) {
         case Step::Hint:
-            return "Canvas/HintBtn";
+            return ScreenButton::Hint;
         case Step::Settings:
-            return "Canvas/BtnSetting";
+            return ScreenButton::Settings;
         case Step::CloseSettings:
-            return "Game/ShellCanvas/Settingsubpanel/BtnClose";
+            return ScreenButton::CloseSettings;
         case Step::Language:
-            return "Game/ShellCanvas/Settingsubpanel/BtnLanguage";
+            return ScreenButton::Language;
         case Step::CloseLanguage:
-            return "Game/ShellCanvas/Languagesubpanel/BtnClose";
+            return ScreenButton::CloseLanguage;
         case Step::CloseHint:
-            return "Canvas/HintSubPanel/HintClose";
+            return ScreenButton::CloseHint;
         case Step::ExitNo:
-            return "Canvas/PanelExit/Card/BtnNo";
+            return ScreenButton::ExitNo;
         case Step::RateLater:
-            return "Game/ShellCanvas/Ratepopup/Card/BtnLater";
+            return ScreenButton::RateLater;
         default:
             return nullptr;
     }

@@ -11,6 +11,20 @@
 
 enum class Panel { None, Hint, Exit, Settings, Rate, Win };
 
+// The buttons of the level screen and the shell panels, as the scenes name them.
+namespace ScreenButton {
+inline constexpr const char* Hint = "Canvas/HintBtn";
+inline constexpr const char* CloseHint = "Canvas/HintSubPanel/HintClose";
+inline constexpr const char* Settings = "Canvas/BtnSetting";
+inline constexpr const char* CloseSettings = "Game/ShellCanvas/Settingsubpanel/BtnClose";
+inline constexpr const char* Language = "Game/ShellCanvas/Settingsubpanel/BtnLanguage";
+inline constexpr const char* CloseLanguage = "Game/ShellCanvas/Languagesubpanel/BtnClose";
+inline constexpr const char* ExitNo = "Canvas/PanelExit/Card/BtnNo";
+inline constexpr const char* ExitYes = "Canvas/PanelExit/Card/BtnYes";
+inline constexpr const char* RateLater = "Game/ShellCanvas/Ratepopup/Card/BtnLater";
+inline constexpr const char* Next = "Canvas/WinsubPanel/BtnNext";
+}  // namespace ScreenButton
+
 inline const char* panelName(Panel p) {
     static const char* const names[] = {"none", "hint", "exit", "settings", "rate", "win"};
     return names[static_cast<int>(p)];

@@ -51,6 +51,15 @@ class WalkthroughInput {
         }
     }
 
+    // The world points its presses and drags go through, in order.
+    std::vector<qb::Vec3> worldPoints() const {
+        std::vector<qb::Vec3> points;
+        for (const auto& e : events_)
+            if (e.contains("world"))
+                points.push_back({e["world"][0].get<float>(), e["world"][1].get<float>(), 0});
+        return points;
+    }
+
   private:
     std::vector<nlohmann::json> events_;
 };
