@@ -50,9 +50,6 @@ class MonkeyTest : public GameFixture {
         boot();
         stored_ = ceiling_ = level.stored;
         watchScreen();
-        walkthrough_ = WalkthroughInput::forTemplate(level.templateNumber);
-        if (!walkthrough_)
-            return "no walkthrough for template " + std::to_string(level.templateNumber);
         for (int i = 0; i < kEventsPerRound && fault_.empty(); ++i) randomEvent();
         if (fault_.empty()) settleAndSolve();
         std::string result = fault_;
@@ -146,8 +143,7 @@ class MonkeyTest : public GameFixture {
                 return screenOf({c.x + jitter(1), c.y + jitter(1), 0});
             }
         }
-        if (where == 2) {
-            const auto points = walkthrough_->worldPoints();
+        if (const auto& points = path(); where == 2 && !points.empty()) {
             const qb::Vec3 p = points[uniform(0, static_cast<int>(points.size()) - 1)];
             return screenOf({p.x + jitter(0.5f), p.y + jitter(0.5f), 0});
         }
@@ -155,11 +151,22 @@ class MonkeyTest : public GameFixture {
                 std::uniform_real_distribution(0.f, screen.y)(random_)};
     }
 
+    // The walkthrough's way through the level on screen; none if it has no walkthrough.
+    const std::vector<qb::Vec3>& path() {
+        const int t = PuzzleManager::manager->levelindex + 1;
+        if (t != pathTemplate_) {
+            const auto input = WalkthroughInput::forTemplate(t);
+            path_ = input ? input->worldPoints() : std::vector<qb::Vec3>{};
+            pathTemplate_ = t;
+        }
+        return path_;
+    }
+
     // A press, a few drags and a release; half of them follow a stretch of the walkthrough's way.
     void drag() {
-        const auto points = walkthrough_->worldPoints();
-        const bool guided = uniform(0, 1) == 1;
-        size_t along = uniform(0, static_cast<int>(points.size()) - 1);
+        const auto points = path();
+        const bool guided = uniform(0, 1) == 1 && !points.empty();
+        size_t along = guided ? uniform(0, static_cast<int>(points.size()) - 1) : 0;
         auto next = [&]() -> qb::Vec2 {
             if (!guided) return randomPoint();
             const qb::Vec3 p = points[std::min(along++, points.size() - 1)];
@@ -269,7 +276,8 @@ class MonkeyTest : public GameFixture {
     }
 
     std::mt19937 random_;
-    std::optional<WalkthroughInput> walkthrough_;
+    std::vector<qb::Vec3> path_;
+    int pathTemplate_ = 0;
     std::deque<std::string> history_;
     std::string fault_;
     bool solvedSeen_ = false, winSeen_ = false;
