@@ -52,6 +52,8 @@ enum ChildExit { kNoStore = 2, kNoWalkthrough = 3, kStuck = 4, kCannotReport = 5
     if (!prefs.persistent() || !log.lines().empty()) _exit(kNoStore);
     qb::HeadlessGame game(prefs, log, trace);
     qb::Engine& engine = game.engine();
+    // Silent: loading the music would take most of each child's start.
+    engine.setService<qb::AudioDevice>(nullptr);
     auto report = [&](Report::Kind kind) {
         const Report r{kind, PuzzleManager::manager->Level()};
         if (write(reportFd, &r, sizeof r) != sizeof r) _exit(kCannotReport);

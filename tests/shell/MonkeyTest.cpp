@@ -290,7 +290,7 @@ TEST_F(MonkeyTest, RandomInputOnEveryLevelKeepsTheScreenRulesAndTheLevelSolvable
     const std::vector<PlayableLevel> levels = playableLevels(*PuzzleManager::manager);
     destroyGame();
     ASSERT_FALSE(levels.empty());
-    const int rounds = numberFromEnvironment("QB_MONKEY_ROUNDS", 3);
+    const int rounds = numberFromEnvironment("QB_MONKEY_ROUNDS", 4);
     const int seed = numberFromEnvironment("QB_MONKEY_SEED", 1);
     for (const PlayableLevel& level : levels)
         for (int round = 0; round < rounds; ++round) {
