@@ -19,9 +19,10 @@
 #include "LevelScreenRules.h"
 #include "TestSize.h"
 #include "WalkthroughInput.h"
-#include "platform/app/HeadlessGame.h"
+#include "platform/app/GameServices.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
+#include "platform/device/AudioDevice.h"
 #include "platform/render/Canvas.h"
 #include "platform/storage/SqlitePrefs.h"
 #include "platform/storage/StorageTestDir.h"
@@ -50,7 +51,9 @@ enum ChildExit { kNoStore = 2, kNoWalkthrough = 3, kStuck = 4, kCannotReport = 5
     qb::Trace trace;
     qb::SqlitePrefs prefs(path, log);
     if (!prefs.persistent() || !log.lines().empty()) _exit(kNoStore);
-    qb::HeadlessGame game(prefs, log, trace);
+    qb::GameSetup setup;  // the headless game
+    setup.prefs = &prefs;
+    qb::GameServices game(setup, {}, log, trace);
     qb::Engine& engine = game.engine();
     // Silent: loading the music would take most of each child's start.
     engine.setService<qb::AudioDevice>(nullptr);

@@ -11,6 +11,7 @@
 #include "LevelScreenRules.h"
 #include "TestSize.h"
 #include "WalkthroughInput.h"
+#include "levels/PointerFollower.h"
 #include "platform/core/Collider2D.h"
 
 namespace {
@@ -85,10 +86,15 @@ class MonkeyTest : public GameFixture {
         solvedSeen_ = solvedSeen_ || view.solved;
         winSeen_ = winSeen_ || view.win;
         stored_ = stored;
-        if (broken.empty()) return;
+        if (!broken.empty()) fail(broken);
+    }
+
+    // The first fault of the round, with where the game stood and the events that led there.
+    void fail(const std::string& what) {
+        if (!fault_.empty()) return;
         std::ostringstream out;
-        out << broken << " at " << now() << " s (level on screen " << stored << ", template "
-            << PuzzleManager::manager->levelindex + 1 << "), after:";
+        out << what << " at " << now() << " s (level on screen " << PuzzleManager::manager->Level()
+            << ", template " << PuzzleManager::manager->levelindex + 1 << "), after:";
         for (const std::string& e : history_) out << "\n  " << e;
         fault_ = out.str();
     }
@@ -231,12 +237,32 @@ class MonkeyTest : public GameFixture {
 
     // --- afterwards --------------------------------------------------------------------------
 
-    // Closes whatever is up, then plays the walkthrough of the level on screen unless it is
-    // solved already; either way the win panel comes up with its Next button.
+    // A release under a pause leaves a mover or a stroke held, following the pointer, until a new
+    // press on it (so the level frame is specified): the player lets go by moving it to where the
+    // walkthrough starts and pressing and releasing it there.
+    void letGoOfHeldObjects() {
+        bool held = false;
+        engine->forEachComponent<PointerFollower>([&](PointerFollower& f) { held |= f.canMove; });
+        engine->forEachComponent<LevelScript>([&](LevelScript& l) { held |= l.canMove; });
+        if (!held) return;
+        const auto& points = path();
+        const qb::Vec2 start = points.empty() ? engine->screenSize() * 0.5f : screenOf(points[0]);
+        note("letting go of a held object");
+        pointer(qb::InputEvent::Kind::Move, start);
+        pointer(qb::InputEvent::Kind::Down, start);
+        pointer(qb::InputEvent::Kind::Up, start);
+        frames(30);
+    }
+
+    // Closes whatever is up and lets go of what is held, then plays the walkthrough of the level
+    // on screen unless it is solved already; either way the win panel comes up with its Next
+    // button.
     void settleAndSolve() {
         note("settling");
         if (engine->input().held()) pointer(qb::InputEvent::Kind::Up, engine->input().position());
+        // Each look comes half a second on, after a hint on its way or a fade has shown.
         for (int tries = 0; tries < 8 && fault_.empty(); ++tries) {
+            frames(30);
             const ScreenView v = ScreenView::of(*engine);
             const char* close = v.exit                               ? ScreenButton::ExitNo
                                 : v.hintContents                     ? ScreenButton::CloseHint
@@ -246,31 +272,21 @@ class MonkeyTest : public GameFixture {
                                                                      : nullptr;
             if (!close) break;
             tap(*find(close));
-            frames(30);
         }
-        frames(30);
+        if (!ScreenView::of(*engine).solved) letGoOfHeldObjects();
         if (!fault_.empty()) return;
         if (!ScreenView::of(*engine).solved) {
             const int t = PuzzleManager::manager->levelindex + 1;
             const auto input = WalkthroughInput::forTemplate(t);
-            if (!input) {
-                fault_ = "no walkthrough for template " + std::to_string(t);
-                return;
-            }
+            if (!input) return fail("no walkthrough for template " + std::to_string(t));
             note("walkthrough of template " + std::to_string(t));
             input->play(*engine, kDt, [&] { watchedFrame(); });
         }
         const double end = now() + 15;
         while (fault_.empty() && !(ScreenView::of(*engine).win &&
                                    GameManager::manager->BtnNext->localScale().x > 0.99f)) {
-            if (now() > end) {
-                watch();
-                fault_ =
-                    "the level was not solved with its Next button up 15 s after its "
-                    "walkthrough\n" +
-                    (fault_.empty() ? std::string() : fault_);
-                return;
-            }
+            if (now() > end)
+                return fail("the Next button is not up 15 s after the level's walkthrough");
             watchedFrame();
         }
     }
