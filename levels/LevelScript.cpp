@@ -88,6 +88,7 @@ void LevelScript::placeHintButton() {
 void LevelScript::markSolved() {
     isTaskComplete = true;
     if (col) col->setEnabled(false);
+    if (GameManager::manager) GameManager::manager->levelSolved();
 }
 
 // --- drag-follow ---------------------------------------------------------------------------

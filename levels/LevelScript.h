@@ -89,7 +89,7 @@ class LevelScript : public qb::Component {
     virtual void firstFrame() {}
 
     std::optional<qb::Vec3> pointerWorldPoint(float z) const;
-    // Solved: the flag set once and the level's collider off.
+    // Solved: the flag set once, the level's collider off and the level screen told.
     void markSolved();
 
     // Drag-follow pattern, for a script on the draggable object itself. On the phone the object

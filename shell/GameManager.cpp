@@ -111,12 +111,18 @@ void GameManager::refitOnResize() {
 }
 
 void GameManager::ShowHintPanel(const std::string& hintstring) {
+    if (!screenFree()) return;  // a second press while the first is on its way, or a stray one
+    hint_ = HintState::Coming;
     hintstr = hintstring;
     if (AdsManager::manager) AdsManager::manager->Show_RewardedAds(1);
     invoke([this] { ShowHint(); }, 0.3);
 }
 
 void GameManager::ShowHint() {
+    if (hint_ != HintState::Coming) return;
+    hint_ = HintState::Closed;
+    if (solved_) return;  // solved during the 0.3 s: the win has the screen
+    hint_ = HintState::Open;
     canexit = false;
     isPaused = true;
     if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
@@ -130,22 +136,49 @@ void GameManager::ShowHint() {
 }
 
 void GameManager::CloseHintPanel() {
+    if (hint_ != HintState::Open) return;
+    hint_ = HintState::Closing;
     if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
     if (HintSubPanel) HintSubPanel->setActive(false);
-    if (!HintPanel) return;
-    qb::Tweens::fade(*HintPanel, 0, 0.29).onComplete([this] {
-        HintPanel->gameObject().setActive(false);
-        isPaused = false;
-        canexit = true;
-    });
+    auto closed = [this] {
+        if (HintPanel) HintPanel->gameObject().setActive(false);
+        hint_ = HintState::Closed;
+        panelClosed();
+    };
+    if (HintPanel)
+        qb::Tweens::fade(*HintPanel, 0, 0.29).onComplete(closed);
+    else
+        closed();
+}
+
+void GameManager::levelSolved() {
+    solved_ = true;
+    canexit = false;
+}
+
+bool GameManager::panelUp() const {
+    const PuzzleManager* pm = PuzzleManager::manager;
+    return hint_ != HintState::Closed || showingExit || (pm && pm->panelShown());
+}
+
+bool GameManager::screenFree() const {
+    return !panelUp() && !solved_ && !isPaused && canexit;
+}
+
+void GameManager::panelClosed() {
+    isPaused = false;
+    canexit = !solved_;
 }
 
 qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) {
-    canexit = false;
+    levelSolved();
     stopHandANimation();
     if (HintBtn) HintBtn->gameObject().setActive(false);
     if (BtnSetting) BtnSetting->setActive(false);
     co_await qb::wait(popupinterval);
+    // A level that takes input behind a popup can be solved under it: the win panel opens once
+    // the popup is closed, never behind it.
+    while (panelUp()) co_await qb::wait(0);
 
     if (WinPanel) {
         WinPanel->gameObject().setActive(true);
@@ -194,6 +227,7 @@ void GameManager::loadscenenext() {
 }
 
 void GameManager::OnclickSetting() {
+    if (!screenFree()) return;
     if (AudioManager::manager) AudioManager::manager->PlayBtnSound();
     isPaused = true;
     if (PuzzleManager::manager) PuzzleManager::manager->ShowSettingPanel();
@@ -218,21 +252,22 @@ void GameManager::update() {
     engine().log().write("Exit");
     if (showingExit)
         hideExitPopup();
-    else if (canexit)
+    else
         showExitPopup();
 }
 
 void GameManager::showExitPopup() {
+    if (!screenFree()) return;  // the back key does nothing while anything else is up
     showingExit = true;
     isPaused = true;
     if (PanelExit) PanelExit->setActive(true);
 }
 
 void GameManager::hideExitPopup() {
+    if (!showingExit) return;
     if (PanelExit) PanelExit->setActive(false);
-    isPaused = false;
-    canexit = true;
     showingExit = false;
+    panelClosed();
     if (PuzzleManager::manager && PuzzleManager::manager->canExit && AdsManager::manager)
         AdsManager::manager->Show_Interstitial();
 }

@@ -72,6 +72,17 @@ class GameManager : public qb::Component {
     qb::Sequence StartHandAnimation();
     void stopHandANimation();
 
+    // The level has been solved: the win has the screen from now on, even while the level's own
+    // success animation still runs before ShowWinPanel.
+    void levelSolved();
+    // No panel or popup is up, fading or on its way, and the level is not solved: the hint
+    // button, the settings button and the back key may open one. Each opens only then, so a
+    // popup never opens behind another.
+    bool screenFree() const;
+    // A panel over the level has closed: the level plays on and the back key works again,
+    // unless the level was solved meanwhile.
+    void panelClosed();
+
     void awake() override;
     void start() override;
     void update() override;
@@ -83,4 +94,8 @@ class GameManager : public qb::Component {
     qb::SpriteRenderer* fittedBackground_ = nullptr;
     const qb::Transform* hintAnchor_ = nullptr;
     qb::Vec2 fittedScreen_{};
+    enum class HintState { Closed, Coming, Open, Closing };
+    bool panelUp() const;  // a panel or popup is up, fading or on its way
+    HintState hint_ = HintState::Closed;
+    bool solved_ = false;
 };

@@ -2,11 +2,13 @@
 // switches, the store and share links.
 #include "shell/PuzzleManager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "ads/GetData.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StoredLevel.h"
 #include "platform/core/Tweens.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/storage/Prefs.h"
@@ -58,10 +60,18 @@ void PuzzleManager::onDestroy() {
 }
 
 int PuzzleManager::Level() const {
-    return engine().prefs().getInt(StringConstant::CurrentLevel, 1);
+    const int stored = engine().prefs().getInt(StringConstant::CurrentLevel, 1);
+    const int level = std::clamp(stored, 1, qb::kMaxStoredLevel);
+    // Read every frame by the caption: a value is reported once, not once a frame.
+    if (level != stored && reportedLevel_ != stored) {
+        reportedLevel_ = stored;
+        engine().log().write("Stored level " + std::to_string(stored) +
+                             " is out of range; playing level " + std::to_string(level));
+    }
+    return level;
 }
 void PuzzleManager::setLevel(int level) {
-    engine().prefs().setInt(StringConstant::CurrentLevel, level);
+    engine().prefs().setInt(StringConstant::CurrentLevel, std::min(level, qb::kMaxStoredLevel));
 }
 
 bool PuzzleManager::templateExists(int t) const {
@@ -79,7 +89,7 @@ int PuzzleManager::templateFor(int storedLevel) const {
         const int tail = size - head;
         return tail > 0 ? head + static_cast<int>((k - head) % tail) : static_cast<int>(k % size);
     };
-    const long first = std::max(0, storedLevel - 1);
+    const long first = std::max(0L, static_cast<long>(storedLevel) - 1);
     for (long step = 0; step < size; ++step) {
         const int t = lv[indexFor(first + step)];
         if (templateExists(t)) return t;
@@ -94,7 +104,7 @@ void PuzzleManager::LoadPuzzle() {
     if (!gm) return;
     const int n = Level();
     const int t = templateFor(n);
-    const int planned = n - 1 < static_cast<int>(lv.size()) ? lv[n - 1] : -1;
+    const int planned = n <= static_cast<int>(lv.size()) ? lv[n - 1] : -1;
     if (t != planned)
         engine().log().write(
             "Stored level " + std::to_string(n) + " plays template " + std::to_string(t) +
@@ -241,10 +251,7 @@ void PuzzleManager::ShowSettingPanel() {
 
 void PuzzleManager::CloseSettingPanel() {
     closePanel(Settingpanel, Settingsubpanel);
-    if (GameManager::manager) {
-        GameManager::manager->isPaused = false;
-        GameManager::manager->canexit = true;
-    }
+    if (GameManager::manager) GameManager::manager->panelClosed();
 }
 
 void PuzzleManager::ShowLanguagePanel() {
@@ -252,6 +259,13 @@ void PuzzleManager::ShowLanguagePanel() {
 }
 void PuzzleManager::CloseLanguagePanel() {
     closePanel(Languagepanel, Languagesubpanel);
+}
+
+bool PuzzleManager::panelShown() const {
+    auto up = [](const qb::GameObject* o) { return o && o->activeInHierarchy(); };
+    return up(Settingsubpanel) || up(Languagesubpanel) || up(Ratepopup) ||
+           (Settingpanel && up(&Settingpanel->gameObject())) ||
+           (Languagepanel && up(&Languagepanel->gameObject()));
 }
 
 // --- rating, sharing, links --------------------------------------------------------------

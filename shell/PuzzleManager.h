@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,7 +33,9 @@ class PuzzleManager : public qb::Component {
 
     static void describe(qb::FieldList<PuzzleManager>& f);
 
-    // The stored level, read afresh and written at once.
+    // The stored level, read afresh and written at once, from 1 to qb::kMaxStoredLevel: a stored
+    // value outside is played as the nearest end of that range (one log line per such value) and
+    // a write past the maximum stores the maximum.
     int Level() const;
     void setLevel(int level);
 
@@ -43,6 +46,8 @@ class PuzzleManager : public qb::Component {
     // entries after the first thirty) repeats; a template that has no file is skipped forward
     // (and when none ahead has one, the first of the list that has is played).
     int templateFor(int storedLevel) const;
+    // Template t has a file (and the list a place for it).
+    bool templateExists(int templateNumber) const;
 
     // Settings panel, switches and audio.
     int getsetSoundstatus() const;
@@ -62,6 +67,8 @@ class PuzzleManager : public qb::Component {
     void CloseSettingPanel();
     void ShowLanguagePanel();
     void CloseLanguagePanel();
+    // The settings or language panel or the rate popup is up, or still fading out.
+    bool panelShown() const;
 
     // Rating, sharing and the privacy link.
     void Ratting();
@@ -76,10 +83,10 @@ class PuzzleManager : public qb::Component {
     void onDestroy() override;
 
   private:
-    bool templateExists(int templateNumber) const;
     int stored(const char* key) const;
     void showStatus(qb::Image* indicator, int value);
     void openPanel(qb::Image* panel, qb::GameObject* contents);
     void closePanel(qb::Image* panel, qb::GameObject* contents);
     std::mt19937 random_;
+    mutable std::optional<int> reportedLevel_;  // the out-of-range stored value last logged
 };

@@ -1,7 +1,10 @@
 // AppOptions: parsing and usage text.
 #include "platform/core/AppOptions.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/core/StoredLevel.h"
 
 namespace qb {
 
@@ -55,9 +58,13 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
                 throw OptionsError("--screen sizes must be 16 to 8192 pixels");
             o.screenGiven = true;
         } else if (arg == "--level") {
-            const double n = number(value());
-            if (n < 1 || n != static_cast<int>(n))
-                throw OptionsError("--level must be a whole number >= 1");
+            const std::string text = value();
+            const double n = number(text);
+            const std::string range = "from 1 to " + std::to_string(kMaxStoredLevel);
+            if (n > kMaxStoredLevel)
+                throw OptionsError("--level " + text + " is too large: the levels go " + range);
+            if (!(n >= 1) || n != std::floor(n))
+                throw OptionsError("--level must be a whole number " + range + ": " + text);
             o.level = static_cast<int>(n);
         } else if (arg == "--prefs")
             o.prefsPath = value();

@@ -2,6 +2,7 @@
 #include "platform/render/Button.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/EventSystem.h"
 
 namespace qb {
 
@@ -18,6 +19,10 @@ void Button::click() {
     const auto listeners = listeners_;
     for (const MethodCall& call : calls) call.invoke();
     for (const auto& listener : listeners) listener();
+}
+
+void Button::onDestroy() {
+    if (EventSystem::current) EventSystem::current->forget(*this);
 }
 
 }  // namespace qb

@@ -21,6 +21,8 @@ class Button : public Component {
     void click();
     bool pressed() const { return pressed_; }
 
+    void onDestroy() override;
+
   private:
     friend class EventSystem;
     std::vector<std::function<void()>> listeners_;

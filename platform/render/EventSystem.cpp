@@ -70,10 +70,16 @@ bool EventSystem::interceptPress(Vec2 screen) {
     return true;
 }
 
+void EventSystem::forget(const Button& button) {
+    if (pressed_ != &button) return;
+    pressed_ = nullptr;
+    selected_ = nullptr;
+}
+
 void EventSystem::pointerReleased(Vec2 screen) {
     Button* b = pressed_;
     pressed_ = nullptr;
-    if (!b || b->gameObject().destroyed()) {
+    if (!b) {
         selected_ = nullptr;
         return;
     }

@@ -26,6 +26,10 @@ class EventSystem : public Component, public PointerInterceptor {
     void onDisable() override;
     void onDestroy() override;
 
+    // A button going away (its scene reloaded under the finger) is pressed no more: the release
+    // that follows clicks nothing.
+    void forget(const Button& button);
+
     bool interceptPress(Vec2 screen) override;
     void pointerHeld(Vec2 screen) override {}
     void pointerReleased(Vec2 screen) override;

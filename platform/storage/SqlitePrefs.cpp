@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -34,6 +35,21 @@ int run(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? text : "";
+}
+
+// A stored value for a log line: numbers as they are, text quoted and cut short, blobs by size.
+std::string describeValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(sqlite3_column_bytes(statement, column)) +
+                   " bytes";
+        case SQLITE_TEXT: {
+            const std::string text = columnText(statement, column);
+            return "\"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"");
+        }
+        default:
+            return columnText(statement, column);
+    }
 }
 
 }  // namespace
@@ -121,7 +137,17 @@ std::optional<SqlitePrefs::OpenError> SqlitePrefs::open() {
     }
 
     rc = run(db_, "SELECT key, value FROM prefs", [&](sqlite3_stmt* row) {
-        values_.setInt(columnText(row, 0), sqlite3_column_int(row, 1));
+        const std::string key = columnText(row, 0);
+        const int type = sqlite3_column_type(row, 1);  // read before any conversion
+        const sqlite3_int64 value = type == SQLITE_INTEGER ? sqlite3_column_int64(row, 1) : 0;
+        if (type == SQLITE_INTEGER && value >= INT_MIN && value <= INT_MAX) {
+            values_.setInt(key, static_cast<int>(value));
+            return;
+        }
+        // A hand edit can leave text, a fraction or a 64-bit number, which an int setting cannot
+        // hold: the key reads as missing until the game writes it again.
+        log_.write("Prefs: \"" + key + "\" holds " + describeValue(row, 1) +
+                   ", which is no int; read as missing");
     });
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
     rc = sqlite3_prepare_v3(db_,

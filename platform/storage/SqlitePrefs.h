@@ -21,7 +21,9 @@ class SqlitePrefs : public Prefs {
   public:
     // Opens the store at path, creating it and its folder. A file that is damaged or not the game's
     // store is moved aside to "<path>.corrupt-<unix seconds>" and the store starts empty; a store
-    // that cannot be opened at all keeps the settings in memory. Each case logs one line.
+    // that cannot be opened at all keeps the settings in memory. Each case logs one line, and so
+    // does each stored value that is no int (text, a fraction, a number past the int range): its
+    // key reads as missing.
     SqlitePrefs(std::string path, Log& log);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;

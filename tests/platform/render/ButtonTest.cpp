@@ -76,3 +76,27 @@ TEST_F(ButtonTest, ReleaseOffTheButtonDoesNotClick) {
     for (int i = 0; i < 3; ++i) engine.frame(1.0 / 60);
     EXPECT_EQ(clicks, 0);
 }
+
+TEST_F(ButtonTest, AButtonGoneWhilePressedLeavesNothingSelectedAndItsReleaseClicksNothing) {
+    // As when Next reloads the scene under a finger on another button.
+    GameObject& canvas = uiCanvas();
+    auto makeButton = [&](int& clicks) -> GameObject& {
+        GameObject& b = engine.createObject("Button", &canvas.transform());
+        b.addComponent<RectTransform>()->sizeDelta = {200, 200};
+        b.addComponent<Image>();
+        b.addComponent<Button>()->addListener([&clicks] { ++clicks; });
+        return b;
+    };
+    int goneClicks = 0, newClicks = 0;
+    GameObject& gone = makeButton(goneClicks);
+    const Vec2 centre{kScreen.width / 2.0f, kScreen.height / 2.0f};
+    press(centre, false);
+    ASSERT_EQ(EventSystem::current->currentSelectedGameObject(), &gone);
+    engine.destroy(gone);
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(EventSystem::current->currentSelectedGameObject(), nullptr);
+    makeButton(newClicks);  // in its place
+    engine.input().queue({InputEvent::Kind::Up, centre});
+    engine.frame(1.0 / 60);
+    EXPECT_EQ(goneClicks + newClicks, 0) << "the release belongs to no press of a live button";
+}

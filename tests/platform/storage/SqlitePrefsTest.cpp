@@ -191,6 +191,37 @@ TEST_F(SqlitePrefsTest, StoreThatCannotBeCreatedKeepsSettingsInMemory) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST_F(SqlitePrefsTest, ValueThatIsNoIntReadsAsMissingWithOneLineEach) {
+    {
+        SqlitePrefs prefs(path, log);
+        prefs.setInt("Sound Status", 0);
+    }
+    // What a hand edit or another program can leave in the INTEGER column.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Current Levels", "'abc'"},     {"Music Status", "2.5"}, {"Haptic Status", "99999999999"},
+        {"LanguageInt", "-99999999999"}, {"Blob", "x'0102'"},     {"Huge", "1e30"},
+    };
+    std::string sql;
+    for (const auto& [key, value] : cases)
+        sql += std::string("INSERT INTO prefs VALUES('") + key + "', " + value + ");";
+    sqliteExec(path, sql);
+
+    SqlitePrefs prefs(path, log);
+    EXPECT_TRUE(prefs.persistent());
+    for (const auto& [key, value] : cases) {
+        EXPECT_FALSE(prefs.hasKey(key)) << key << " = " << value;
+        EXPECT_EQ(prefs.getInt(key, 1), 1) << key;
+    }
+    EXPECT_EQ(prefs.getInt("Sound Status", 1), 0) << "the whole numbers are kept";
+    ASSERT_EQ(log.lines().size(), std::size(cases));
+    for (const auto& [key, value] : cases)
+        EXPECT_TRUE(log.contains(std::string("\"") + key + "\"")) << key;
+
+    prefs.setInt(kLevelKey, 3);  // a write replaces the value with a whole number
+    EXPECT_EQ(SqlitePrefs(path, log).getInt(kLevelKey, 1), 3);
+    EXPECT_EQ(log.lines().size(), 2 * std::size(cases) - 1);
+}
+
 TEST(SqlitePrefsDefaultPath, FollowsXdgDataHomeElseHome) {
     struct Case {
         const char* xdgDataHome;  // nullptr: unset
