@@ -10,8 +10,8 @@ HAIR_GOLD = "#E0A63A"
 
 def garden(m, my):
     """The garden drawn over the background and past it by m at the sides and my at the top and
-    bottom, so a screen wider (up to 3:4) or taller (up to 9:20) than the background still sees
-    garden, not a bar."""
+    bottom (the background's bleed), so a screen wider (up to 3:4) or taller (up to 9:21) than the
+    background still sees garden, not a bar."""
     W, H = 1500, 2700
     e = max(m, my) + 20  # outlined shapes run past the picture's edge, so no outline lies along it
     # Repeated details keep one lattice whatever the margin, so the surround meets the picture.
@@ -152,8 +152,7 @@ def beauty_clips(parts):
 
 
 def build(skeleton):
-    write("art/level5/bg.svg", garden(0, 0))
-    write("art/level5/surround.svg", garden(300, 600))
+    write("art/level5/bg.svg", garden(BLEED_X, BLEED_Y))
     write("art/level5/flower.svg", petal())
     write("art/level5/swipe_hint.svg", swipe_hint())
     write("skeletons/beauty.json", animations.dump(skeleton(beauty(), beauty_clips, FOLDER)))
