@@ -47,12 +47,11 @@ void PuzzleLevel5::CheckTaskCompletion() {
     const float d = qb::distance(direction(downpos), direction(lastpos));
     engine().log().write("Level 5: swipe turned by " + std::to_string(d));
     if (!(d > 0.05f)) return;
-    isTaskComplete = true;
+    markSolved();
     startSequence(OnTaskComplete(), "OnTaskComplete");
 }
 
 qb::Sequence PuzzleLevel5::OnTaskComplete() {
-    if (col) col->setEnabled(false);
     hideHintButton();
     revealCorrect();
     if (HintsContainer) HintsContainer->setActive(false);

@@ -133,8 +133,8 @@ TEST_P(LevelScreenOrderTest, RulesHoldAfterEveryFrameAndOnePanelIsUp) {
     EXPECT_STREQ(panelName(ScreenView::of(*engine).shown()), panelName(order.ends));
 }
 
-// The hint opens 0.3 s after its press; the success animations of levels 2 and 3 run 1 s and
-// 0.6 s before their win sequences start.
+// The hint opens 0.3 s after its press; the success animations of levels 2, 3 and 5 run 1 s,
+// 0.6 s and 1 s before their win sequences start.
 INSTANTIATE_TEST_SUITE_P(
     Orders, LevelScreenOrderTest,
     ::testing::Values(
@@ -231,5 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
               {{Step::Solve}, {Step::Wait, 0.2}, {Step::Settings}, {Step::Wait, 3}},
               Panel::Win},
         Order{
-            "BackAsTheBridgeFalls", 3, {{Step::Solve}, {Step::Back}, {Step::Wait, 4}}, Panel::Win}),
+            "BackAsTheBridgeFalls", 3, {{Step::Solve}, {Step::Back}, {Step::Wait, 4}}, Panel::Win},
+        Order{"BackAndSettingsDuringTheFlowerBurst",  // on the configured rating level
+              5,
+              {{Step::RateLater}, {Step::Solve}, {Step::Back}, {Step::Settings}, {Step::Wait, 4}},
+              Panel::Win}),
     [](const auto& info) { return std::string(info.param.name); });
