@@ -11,21 +11,11 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/StoredLevel.h"
+#include "platform/storage/SqliteExec.h"
 #include "platform/storage/SqlitePrefs.h"
 #include "platform/storage/StorageTestDir.h"
 
-namespace {
-
-// Runs SQL on the file through a plain connection, as a hand edit would.
-void sqliteExec(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(StoredLevelStart, AnyStoredValueStartsTheGameOnALevel) {
     struct Case {

@@ -15,6 +15,7 @@
 
 #include "StorageTestDir.h"
 #include "platform/base/Log.h"
+#include "platform/storage/SqliteExec.h"
 #include "platform/storage/SqlitePrefs.h"
 
 namespace qb {
@@ -31,15 +32,6 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Runs SQL on the file through a plain connection, as another program would.
-void sqliteExec(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
-    sqlite3_close(db);
 }
 
 // The one "<path>.corrupt-<seconds>" file beside path, if there is one.
