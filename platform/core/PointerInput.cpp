@@ -5,10 +5,14 @@ namespace qb {
 
 void PointerInput::beginFrame() {
     pressed_ = released_ = back_ = false;
-    for (; next_ < pending_.size(); ++next_) {
+    const size_t first = next_;
+    // A press ends the frame's events and a release has a frame of its own: the game sees the
+    // pointer where it was pressed, follows it for a frame, and sees it let go where it was, even
+    // when a whole drag arrives within one slow frame.
+    for (bool edge = false; !edge && next_ < pending_.size(); ++next_) {
         const InputEvent& e = pending_[next_];
-        const bool edge = e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Up;
-        if (edge && (pressed_ || released_)) break;  // next edge waits for the next frame
+        if (e.kind == InputEvent::Kind::Up && next_ > first) break;
+        edge = e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Up;
         switch (e.kind) {
             case InputEvent::Kind::Down:
                 position_ = e.screen;

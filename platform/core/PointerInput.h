@@ -16,8 +16,9 @@ struct InputEvent {
 
 class PointerInput {
   public:
-    // Queued events are applied at the start of a frame. One press or release is applied per
-    // frame, so a press and a release queued together still reach the game in separate frames.
+    // Queued events are applied at the start of a frame, up to and including the first press; a
+    // release is applied in a frame of its own. A drag queued in one go reaches the game as a
+    // press, the moves and the release in three frames, each at its own position.
     void queue(const InputEvent& event) { pending_.push_back(event); }
     void beginFrame();
 

@@ -315,11 +315,9 @@ TEST_F(WindowTest, LevelOneIsSolvedWithTheMouse) {
     for (int step = 1; step <= 20; ++step) {  // each mousemove is one warp: drag in small steps
         const float t = step / 20.0f;
         xdotool("mousemove --window " + window + " " + pixel(-2.6f + t * 6.3f, -8.9f + t * 6.3f));
-        // The object follows the pointer once a frame: on a slow machine the whole drag could
-        // otherwise land between two frames, and the release would find it where it started.
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // No pause: the game gives the moves a frame of their own before the release, however many of
+    // them arrive within one slow frame.
     xdotool("mouseup 1");
     EXPECT_TRUE(waitFor([&] {
         return traced(

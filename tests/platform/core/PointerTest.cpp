@@ -69,6 +69,29 @@ TEST_F(PointerTest, PressAndReleaseQueuedTogetherArriveInSeparateFrames) {
     EXPECT_EQ(count("a:up"), 1);
 }
 
+TEST_F(PointerTest, ADragQueuedInOneFramePressesWhereItStartedAndReleasesWhereItEnded) {
+    box("a", {0, 0, 0});
+    box("b", {3, 0, 0});
+    auto screen = [&](qb::Vec2 w) {
+        return engine.mainCamera()->worldToScreenPoint({w.x, w.y, 0});
+    };
+    engine.input().queue({InputEvent::Kind::Down, screen({0, 0})});
+    for (float x : {1.f, 2.f, 3.f}) engine.input().queue({InputEvent::Kind::Move, screen({x, 0})});
+    engine.input().queue({InputEvent::Kind::Up, screen({3, 0})});
+    engine.input().queue({InputEvent::Kind::Move, screen({-3, 0})});
+    frames(1);
+    EXPECT_EQ(count("a:down"), 1) << "pressed where the press was, not where the drag went";
+    EXPECT_EQ(count("b:down"), 0);
+    frames(1);
+    EXPECT_EQ(count("a:drag"), 1) << "the moves have a frame before the release";
+    EXPECT_EQ(count("a:up"), 0);
+    frames(1);
+    EXPECT_EQ(count("a:up"), 1);
+    EXPECT_EQ(engine.input().position(), screen({3, 0})) << "let go where the release was";
+    frames(1);
+    EXPECT_EQ(engine.input().position(), screen({-3, 0}));
+}
+
 TEST_F(PointerTest, CollidersFollowTheirObjectsRotationAndScale) {
     auto& o = engine.createObject("c");
     o.transform().setLocalScale({2, 2, 1});
