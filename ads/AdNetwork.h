@@ -40,6 +40,9 @@ class AdNetwork : public qb::Component {
     virtual void LoadBanner();
     // Another network's banner has come up: take this one's down.
     virtual void otherBannerShown() {}
+    // Once started, this network shows an ad over the splash and releases the splash itself when
+    // that ad is dismissed or fails; mediation then leaves the splash to it.
+    virtual bool releasesSplash() const { return false; }
 
     void awake() override;
     void onDestroy() override;

@@ -54,8 +54,8 @@ struct qb::FieldCodec<AdsFlowData> {
     template <class Fn>
     static void forEachField(Fn&& fn) {
         fn("Admod", &AdsFlowData::Admod);
-        fn("ProviderAdmob", &AdsFlowData::ProviderAdmob),
-            fn("ProviderFB", &AdsFlowData::ProviderFB);
+        fn("ProviderAdmob", &AdsFlowData::ProviderAdmob);
+        fn("ProviderFB", &AdsFlowData::ProviderFB);
         fn("ProviderUnity", &AdsFlowData::ProviderUnity);
         fn("ProviderCustom", &AdsFlowData::ProviderCustom);
         fn("ShowExitBanner", &AdsFlowData::ShowExitBanner);

@@ -1,6 +1,7 @@
 // GameManager: the steps of the level screen, from the first frame to the Next button.
 #include "shell/GameManager.h"
 
+#include "ads/AdPolicy.h"
 #include "ads/AdsManager.h"
 #include "ads/GetData.h"
 #include "platform/core/Engine.h"
@@ -268,7 +269,9 @@ void GameManager::hideExitPopup() {
     if (PanelExit) PanelExit->setActive(false);
     showingExit = false;
     panelClosed();
-    if (PuzzleManager::manager && PuzzleManager::manager->canExit && AdsManager::manager)
+    // An interstitial on leaving a popup is one of the placements a policy-safe build leaves out.
+    if (!kPolicySafeAds && PuzzleManager::manager && PuzzleManager::manager->canExit &&
+        AdsManager::manager)
         AdsManager::manager->Show_Interstitial();
 }
 

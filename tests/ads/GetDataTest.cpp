@@ -99,10 +99,8 @@ TEST_F(GetDataTest, RecordIsStoredAtOnceAndAppliedHalfASecondAfterTheResponse) {
     EXPECT_TRUE(ads.hasData);
     EXPECT_TRUE(released());
 
-    // Step 9 before step 10, and step 10 saw the mode and list of steps 2 and 3.
-    const std::string start =
-        "Ad networks are not built in: not starting admob,facebook,unity,customads (mode "
-        "Sequence)";
+    // The icon download starts before the networks do, and they start from the fetched list.
+    const std::string start = "Admob banner + True";
     int iconAt = -1, startAt = -1;
     for (int i = 0; i < static_cast<int>(trace.recorded().size()); ++i) {
         const Json& e = trace.recorded()[i];
@@ -134,7 +132,7 @@ TEST_F(GetDataTest, AdsOffStillCopiesTheRestDownloadsTheIconAndReleasesTheSplash
     EXPECT_FALSE(AdsManager::manager->hasData);
     EXPECT_TRUE(PuzzleManager::manager->canExit);
     EXPECT_EQ(AdsManager::manager->ad_frequency, 3);
-    EXPECT_TRUE(logged("Ad networks are not built in").empty()) << "no network is started";
+    EXPECT_TRUE(events("ad_network_start").empty()) << "no network is started";
     ASSERT_TRUE(pumpUntil([&] { return !GetData::instance()->WebIcon.empty(); }));
 }
 

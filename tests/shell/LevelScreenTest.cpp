@@ -1,6 +1,7 @@
 // Level screen tests: the first level, the win sequence's timing, Next, the hint panel, the back
 // key, settings.
 #include "GameFixture.h"
+#include "ads/AdPolicy.h"
 #include "shell/GameManager.h"
 #include "shell/PuzzleManager.h"
 
@@ -153,6 +154,7 @@ TEST_F(LevelScreenTest, HintPanelOpensAfterAThirdOfASecondWithAdsOffAndMarksFoll
 
 TEST_F(LevelScreenTest, BackKeyOpensAndClosesTheExitPopupOnlyDuringPlay) {
     boot();
+    PuzzleManager::manager->canExit = true;
     back();
     EXPECT_TRUE(shown("Canvas/PanelExit"));
     EXPECT_TRUE(GameManager::manager->isPaused);
@@ -164,6 +166,8 @@ TEST_F(LevelScreenTest, BackKeyOpensAndClosesTheExitPopupOnlyDuringPlay) {
     EXPECT_FALSE(shown("Canvas/PanelExit"));
     EXPECT_FALSE(GameManager::manager->isPaused);
     EXPECT_TRUE(log.contains("Exit"));
+    EXPECT_EQ(events("ad_request").size(), kPolicySafeAds ? 0u : 1u)
+        << "leaving the popup asks for an interstitial unless the build is policy-safe";
 
     click("Canvas/HintBtn");
     runFor(0.4);
