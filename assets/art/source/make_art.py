@@ -12,6 +12,7 @@ import level3
 import level4
 import level5
 import level6
+import level7
 import shell
 from svgkit import write
 
@@ -43,4 +44,5 @@ if __name__ == "__main__":
     level4.build(skeleton)
     level5.build(skeleton)
     level6.build(skeleton)
+    level7.build(skeleton)
     shell.build()
