@@ -1,4 +1,4 @@
-// PuzzleLevel3: the erase test and the old man's fall.
+// PuzzleLevel3: the old man's fall.
 #include "levels/PuzzleLevel3.h"
 
 #include "platform/core/RigidBody2D.h"
@@ -9,11 +9,6 @@ void PuzzleLevel3::describe(qb::FieldList<PuzzleLevel3>& f) {
     describeFrame(f);
     f("bridgeprogress", &PuzzleLevel3::bridgeprogress)("GirlSkeleton", &PuzzleLevel3::GirlSkeleton);
     f("OldmanSkeleton", &PuzzleLevel3::OldmanSkeleton)("progress", &PuzzleLevel3::progress);
-}
-
-void PuzzleLevel3::CheckTaskCompletion() {
-    if (eraseRelease(bridgeprogress, progress, 50))
-        startSequence(OnTaskComplete(), "OnTaskComplete");
 }
 
 qb::Sequence PuzzleLevel3::OnTaskComplete() {

@@ -13,6 +13,7 @@ import level4
 import level5
 import level6
 import level7
+import level19
 import shell
 from svgkit import write
 
@@ -45,4 +46,5 @@ if __name__ == "__main__":
     level5.build(skeleton)
     level6.build(skeleton)
     level7.build(skeleton)
+    level19.build(skeleton)
     shell.build()

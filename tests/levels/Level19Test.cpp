@@ -1,0 +1,88 @@
+// Level 19 tests: the walkthrough, the rounding at 70 %, progress read from the last drag, the
+// pause, and the girl's joy.
+#include "LevelFixture.h"
+#include "Walkthrough.h"
+#include "levels/PuzzleLevel19.h"
+
+TEST(Level19Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwenty) {
+    nlohmann::json win = walkThroughLevel(19);
+    ASSERT_TRUE(win.is_object());
+    EXPECT_FALSE(win["objects"]["LevelContainer/Level19/Cloth"]["activeInHierarchy"].get<bool>());
+    EXPECT_GT(dumpedField(win, "LevelContainer/Level19/RubArea", "PuzzleLevel19", "progress"), 70);
+}
+
+class Level19Test : public LevelTest<PuzzleLevel19, 19> {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
+        cloth = level->Cloth;
+        ASSERT_EQ(cloth->camera, level->levelcam) << "given after the wiring set levelcam";
+        frame();
+        ASSERT_GT(cloth->texels().width, 0);
+    }
+    long total() const { return long(cloth->texels().width) * cloth->texels().height; }
+    // Rubs the cloth up to the share, a texel over it when rounding up.
+    void rubTo(double share, bool roundUp = false) {
+        const double texels = total() * share;
+        const long upTo = long(roundUp ? std::ceil(texels) : std::floor(texels));
+        rubTexels(*cloth, *level->levelcam, rubbed, upTo);
+        rubbed = std::max(rubbed, upTo);
+    }
+    // A press, a few held frames and a release on the cloth's top left, which the first rows
+    // rubbed away already, so the finger itself rubs nothing new.
+    void rubAndLift() {
+        const qb::Vec2 spot = cloth->texelCentre(cloth->texels().width / 16, 2);
+        press({spot.x, spot.y, 0});
+        frame(), frame();
+        release();
+    }
+
+    qb::EraseSurface* cloth = nullptr;
+    long rubbed = 0;
+};
+
+TEST_F(Level19Test, UpTo70AndAHalfPercentRubbedCountsAs70AndDoesNotSolveWhile71Does) {
+    const struct {
+        double share;
+        bool roundUp;
+        float progress;
+        bool solves;
+    } cases[] = {{0.705, false, 70, false}, {0.71, true, 71, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        rubTo(c.share, c.roundUp);
+        rubAndLift();
+        EXPECT_EQ(level->progress, c.progress);
+        EXPECT_EQ(level->isTaskComplete, c.solves);
+        EXPECT_EQ(shown("LevelContainer/Level19/Cloth"), !c.solves);
+        EXPECT_EQ(level->col->enabled(), !c.solves);
+    }
+}
+
+TEST_F(Level19Test, AReleaseReadsTheLastDragAndAPauseChangesNothing) {
+    rubTo(0.9);
+    ASSERT_EQ(level->progress, 0);
+    level->onPointerUp();
+    EXPECT_FALSE(level->isTaskComplete) << "no drag has read the rubbing yet";
+    GameManager::manager->isPaused = true;
+    rubAndLift();
+    EXPECT_EQ(level->progress, 0) << "drags during a pause read nothing";
+    EXPECT_FALSE(level->isTaskComplete);
+    GameManager::manager->isPaused = false;
+    rubAndLift();
+    EXPECT_TRUE(level->isTaskComplete);
+}
+
+TEST_F(Level19Test, SolvedTheGirlJumpsForJoyAndTheWinPanelFollowsTwoSecondsLater) {
+    rubTo(1);
+    rubAndLift();
+    ASSERT_TRUE(level->isTaskComplete);
+    EXPECT_FALSE(shown("Canvas/HintBtn"));
+    EXPECT_FALSE(level->HintsContainer->activeSelf());
+    EXPECT_EQ(level->GirlSkeleton->animationName(), "3-happy");
+    EXPECT_TRUE(shown("LevelContainer/Level19/Kitten"));
+    runFor(1.9 + level->winpopupinterval);
+    EXPECT_FALSE(shown("Canvas/WinsubPanel"));
+    runFor(0.3);
+    EXPECT_TRUE(shown("Canvas/WinsubPanel"));
+}
