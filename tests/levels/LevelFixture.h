@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/DrawLevel.h"
 #include "levels/LevelScript.h"
 #include "shell/GameFixture.h"
 #include "shell/StringConstant.h"
@@ -67,4 +68,24 @@ class LevelTest : public LevelFixture {
     void SetUp() override { ASSERT_NE(level = bootLevel<Script>(N), nullptr); }
 
     Script* level = nullptr;
+};
+
+// The tests of a drawing level: strokes drawn in small steps, relative to its target point.
+template <class Script, int N>
+class DrawLevelTest : public LevelTest<Script, N> {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE((LevelTest<Script, N>::SetUp()));
+        target = this->level->Targetpoint->position();
+    }
+    void stroke(qb::Vec3 from, qb::Vec3 to, int steps = 8) {
+        this->press(target + from);
+        for (int i = 1; i <= steps; ++i)
+            this->moveTo(target + qb::lerp(from, to, float(i) / steps));
+        this->frame();
+        this->release();
+    }
+    float alertAlpha() const { return this->level->fadealert->color().a; }
+
+    qb::Vec3 target;
 };
