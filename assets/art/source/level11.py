@@ -247,8 +247,8 @@ def princess_clips(parts):
     C = lambda d, loop=True: animations.Clip(parts, "princess", d, loop, FOLDER)
     idle = C(2.4)  # caught by the wrists, kicking her feet, calling for help
     for s, side in ((-1, "left"), (1, "right")):
-        idle.rot("arm_upper_" + side, [(0, s * 150), (1.2, s * 146), (2.4, s * 150)])
-        idle.rot("arm_lower_" + side, [(0, s * 10), (1.2, s * 16), (2.4, s * 10)])
+        idle.rot("arm_upper_" + side, [(0, s * 125), (1.2, s * 121), (2.4, s * 125)])
+        idle.rot("arm_lower_" + side, [(0, s * 20), (1.2, s * 26), (2.4, s * 20)])
     idle.rot("leg_left", [(0, -6), (0.6, 8), (1.2, -6), (1.8, 8), (2.4, -6)])
     idle.rot("leg_right", [(0, 8), (0.6, -6), (1.2, 8), (1.8, -6), (2.4, 8)])
     idle.rot("torso", [(0, -2), (1.2, 2), (2.4, -2)])
