@@ -16,13 +16,6 @@ def background():
     b += circle(1180, 1240, 150, GOLD_LIGHT, extra='opacity="0.8"') + circle(1180, 1240, 110, GOLD)
     b += scenery.cloud(150, 380, 1.0) + scenery.cloud(880, 600, 0.8) + scenery.cloud(-250, 140, 0.9)
     b += scenery.cloud(1480, -200, 1.0) + scenery.cloud(520, -420, 1.0)
-    # a little grey rain cloud that follows her
-    for dx, dy, r in ((-90, 10, 60), (0, -30, 80), (95, 10, 62), (0, 30, 70)):
-        b += circle(750 + dx, 1040 + dy, r, GREY, INK, OUT)
-    for dx, dy, r in ((-90, 10, 54), (0, -30, 74), (95, 10, 56), (0, 30, 64)):
-        b += circle(750 + dx, 1040 + dy, r, GREY)
-    for x in (680, 760, 840):
-        b += path("M %s 1140 l -10 36" % f(x), None, SKY_DEEP, 8)
     # far hills and trees
     b += path("M %s 1600 Q 300 1400 720 1540 Q 1100 1380 %s 1560 L %s 1800 L %s 1800 Z" % (f(L), f(R), f(R), f(L)),
               GRASS_DEEP, INK, OUT)
@@ -46,6 +39,18 @@ def background():
     for x, y in ((40, 2420), (1380, 2440), (-220, 2600), (1640, 2620), (-60, 3100), (1540, 3150)):
         b += path("M %s %s q 6 -26 12 0 q 6 -30 12 0 q 6 -22 12 0" % (f(x), f(y)), None, GRASS_DEEP, 5)
     return background_svg(b, defs)
+
+
+def rain_cloud():
+    """The little grey rain cloud over her head, gone with her sadness."""
+    b = ""
+    for dx, dy, r in ((-90, 10, 60), (0, -30, 80), (95, 10, 62), (0, 30, 70)):
+        b += circle(dx, dy, r, GREY, INK, OUT)
+    for dx, dy, r in ((-90, 10, 54), (0, -30, 74), (95, 10, 56), (0, 30, 64)):
+        b += circle(dx, dy, r, GREY)
+    for x in (-70, 10, 90):
+        b += path("M %s 100 l -10 36" % f(x), None, SKY_DEEP, 8)
+    return svg(340, 260, b, (-170, -120, 340, 260))
 
 
 def heart():
@@ -124,7 +129,7 @@ def clips(torso, sad):
         joy.face("brows", [(0, "brows_normal")])
         joy.face("mouth", [(0, "mouth_laugh")])
         for s, side in ((-1, "left"), (1, "right")):
-            joy.rot("arm_upper_" + side, [(0, s * 40), (0.4, s * 40), (0.7, -s * 140), (1.1, -s * 125), (1.6, -s * 140)])
+            joy.rot("arm_upper_" + side, [(0, -s * 15), (0.4, -s * 15), (0.7, s * 140), (1.1, s * 125), (1.6, s * 140)])
             joy.rot("arm_lower_" + side, [(0, -s * 110), (0.4, -s * 110), (0.7, s * 10), (1.6, s * 10)])
         joy.rot("head", [(0, -6), (0.4, -6), (0.8, 6), (1.2, -4), (1.6, -6)])
         joy.move("pelvis", [(0, (0, 0)), (0.7, (0, 0)), (0.9, (0, 0.25)), (1.1, (0, 0)), (1.3, (0, 0.2)), (1.6, (0, 0))])
@@ -134,6 +139,7 @@ def clips(torso, sad):
 
 def build(skeleton):
     write("art/level12/bg.svg", background())
+    write("art/level12/raincloud.svg", rain_cloud())
     write("art/level12/heart.svg", heart())
     write("art/level12/coins.svg", coins())
     write("art/level12/gift.svg", gift())
