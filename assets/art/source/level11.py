@@ -107,16 +107,23 @@ def sword_body():
     return b
 
 
+def crowned(model, old_prefix, new_prefix, mapping, band_y, size, hair_half):
+    """A recoloured character with a gold crown on its hair, the crown's band at band_y."""
+    points = ((-40, 0), (-46, -46), (-22, -24), (0, -56), (22, -24), (46, -46), (40, 0))
+    crown = poly([(x * size, band_y + y * size) for x, y in points], GOLD, INK, OUT)
+    crown += circle(0, band_y - 20 * size, 7 * size, RED, INK, 3)
+    parts = cast.variant(model, old_prefix, new_prefix, mapping, extra={"hair": crown})
+    for p in parts:
+        if p.name == "hair":
+            p.half = hair_half
+    return parts
+
+
 def prince():
     """The boy as a prince: a blue tunic with a gold band, white hose, brown boots, a gold crown,
     and a sword slot on his right fist that is empty until the player draws one."""
     m = {DENIM: WHITE, DENIM_DEEP: GREY, RED: WOOD_DEEP, HAIR_DARK: HAIR_AUBURN, "#7A5140": "#DB8050"}
-    crown = path("M -40 -372 L -46 -418 L -22 -396 L 0 -428 L 22 -396 L 46 -418 L 40 -372 Z", GOLD, INK, OUT)
-    crown += circle(0, -392, 7, RED, INK, 3)
-    parts = cast.variant(characters.boy(), "boy", "prince", m, extra={"hair": crown})
-    for p in parts:
-        if p.name == "hair":
-            p.half = (82, 90)
+    parts = crowned(characters.boy(), "boy", "prince", m, -372, 1, (82, 90))
     none = circle(FIST[0], FIST[1], 2, WHITE, extra='opacity="0"')
     parts.append(characters.Part("sword", FIST, (230, 230), "arm_lower_right", 5,
                                  [("prince_sword_none", none), ("prince_sword", sword_body())]))
@@ -154,13 +161,7 @@ def monster():
 def princess():
     """The girl as a princess: golden hair, a sky-blue gown, a gold crown."""
     m = {HAIR_AUBURN: HAIR_GOLD, "#DB8050": GOLD_LIGHT, PURPLE: SKY, PURPLE_DEEP: SKY_DEEP, RED: GOLD}
-    crown = path("M -34 -330 L -40 -370 L -18 -350 L 0 -378 L 18 -350 L 40 -370 L 34 -330 Z", GOLD, INK, OUT)
-    crown += circle(0, -346, 6, RED, INK, 3)
-    parts = cast.variant(characters.girl(), "girl", "princess", m, extra={"hair": crown})
-    for p in parts:
-        if p.name == "hair":
-            p.half = (94, 90)
-    return parts
+    return crowned(characters.girl(), "girl", "princess", m, -330, 0.85, (94, 90))
 
 
 def prince_clips(parts):
