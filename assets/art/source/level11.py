@@ -70,14 +70,30 @@ def background():
     return background_svg(b, defs)
 
 
-def thread():
-    """One strand of the web, 4 units long, its middle at the centre: the template turns and
-    stretches it between a branch and the princess."""
-    d = "M 0 -196 Q 8 -100 0 0 Q -8 100 0 196"
-    b = path(d, None, INK, 16) + path(d, None, WEB, 8)
-    for y in (-120, -40, 60, 140):  # sticky drops along it
-        b += circle(0, y, 6, WEB, INK, 3)
-    return svg(40, 400, b, (-20, -200, 40, 400))
+# The four strands of the web, world units: from a branch to where they hold the princess (her
+# waist and her raised hands; she hangs with her feet at (-1.2, -1.9), drawn 1.25 times).
+def _on_princess(x, y):
+    return (-1.2 + x * 0.0125, -1.9 + y * 0.0125)
+
+
+THREAD_ENDS = (((-5.0, 8.6), _on_princess(-40, 110)), ((-2.9, 7.6), _on_princess(-100, 289)),
+               ((2.9, 7.6), _on_princess(100, 289)), ((5.0, 8.6), _on_princess(40, 110)))
+
+
+def thread(a, b):
+    """One strand of the web drawn already at its slant (a turned sprite would cost the renderer a
+    temporary surface every frame), its middle at the centre."""
+    dx, dy = (b[0] - a[0]) * 100, -(b[1] - a[1]) * 100
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length * 8, dx / length * 8  # the strand sags a little to one side
+    d = "M %s %s Q %s %s %s %s" % (f(-dx / 2), f(-dy / 2), f(nx), f(ny), f(dx / 2), f(dy / 2))
+    b_ = path(d, None, INK, 16) + path(d, None, WEB, 8)
+    for t in (0.2, 0.4, 0.65, 0.85):  # sticky drops along it
+        x = (1 - t) ** 2 * -dx / 2 + 2 * t * (1 - t) * nx + t * t * dx / 2
+        y = (1 - t) ** 2 * -dy / 2 + 2 * t * (1 - t) * ny + t * t * dy / 2
+        b_ += circle(x, y, 6, WEB, INK, 3)
+    w, h = int(abs(dx) + 60), int(abs(dy) + 60)
+    return svg(w, h, b_, (-w / 2, -h / 2, w, h))
 
 
 def fluff():
@@ -272,7 +288,8 @@ def princess_clips(parts):
 
 def build(skeleton):
     write("art/level11/bg.svg", background())
-    write("art/level11/thread.svg", thread())
+    for k, (a, b) in enumerate(THREAD_ENDS):
+        write("art/level11/thread%d.svg" % k, thread(a, b))
     write("art/level11/fluff.svg", fluff())
     write("art/level11/sword_hint.svg", sword_hint())
     write("skeletons/prince.json", animations.dump(skeleton(prince(), prince_clips, FOLDER)))
