@@ -189,10 +189,15 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
             const Clock::time_point start = Clock::now();
             const uint64_t mallocs = gMallocs.load();
             const double before = engine.clock().time();
+            const bool pressing =
+                !pressed && next > 0 && before + dt * engine.clock().timeScale() >= nextPress;
+            // Next stores the level after the stored one: across a gap in the playable levels,
+            // the stored level is moved up first, so that Next opens the next playable one.
+            if (pressing && next != levels[i] + 1)
+                services.prefs().setInt("Current Levels", next - 1);
             script.runDue(before + dt * engine.clock().timeScale(),
                           ScriptRunner::Phase::BeforeFrame);
-            if (!pressed && next > 0 && before + dt * engine.clock().timeScale() >= nextPress)
-                pressed = start;
+            if (pressing) pressed = start;
             services.frame(dt);
             const double logic = msSince(start);
             const Clock::time_point drawStart = Clock::now();

@@ -91,6 +91,9 @@ class LevelScript : public qb::Component {
     std::optional<qb::Vec3> pointerWorldPoint(float z) const;
     // Solved: the flag set once, the level's collider off and the level screen told.
     void markSolved();
+    // The level screen told alone, for the levels that keep no solved flag: from then on the
+    // back key and a late hint leave the screen to the win panel.
+    void tellScreenSolved();
 
     // Drag-follow pattern, for a script on the draggable object itself. On the phone the object
     // sits touchOffset from the finger, so the finger does not hide it.

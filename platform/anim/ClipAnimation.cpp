@@ -10,7 +10,8 @@ namespace qb {
 static const bool ClipAnimationRegistered = ComponentRegistry::add<ClipAnimation>("Animation");
 
 void ClipAnimation::describe(FieldList<ClipAnimation>& f) {
-    f("clip", &ClipAnimation::clipFile_)("playAutomatically", &ClipAnimation::playAutomatically_);
+    f("clip", &ClipAnimation::clipFile_)("clips", &ClipAnimation::clips_);
+    f("playAutomatically", &ClipAnimation::playAutomatically_);
     f("loop", &ClipAnimation::loop_);
 }
 
@@ -30,6 +31,21 @@ bool ClipAnimation::load() {
     clip_ = AnimationFiles::clip(engine().assetPath(clipFile_), error);
     if (!clip_) engine().log().write(who + error);
     return clip_ != nullptr;
+}
+
+bool ClipAnimation::setClip(const std::string& name) {
+    const auto named = clips_.find(name);
+    if (named == clips_.end()) {
+        if (reportedNames_.insert(name).second)
+            engine().log().write("Animation on '" + gameObject().path() + "': no clip named '" +
+                                 name + "'");
+        return false;
+    }
+    playing_ = false;
+    clipFile_ = named->second;
+    clip_ = nullptr;
+    loadTried_ = false;
+    return true;
 }
 
 void ClipAnimation::play() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <concepts>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -87,6 +88,24 @@ struct FieldCodec<std::vector<T>> {
     static json write(const std::vector<T>& v) {
         json out = json::array();
         for (const auto& e : v) out.push_back(FieldCodec<T>::write(e));
+        return out;
+    }
+};
+
+// A JSON object whose keys name the values: {"open": "clips/open.json", ...}.
+template <class T>
+struct FieldCodec<std::map<std::string, T, std::less<>>> {
+    static void read(const json& j, std::map<std::string, T, std::less<>>& v, LoadContext& ctx) {
+        if (!j.is_object()) ctx.fail("expected an object");
+        v.clear();
+        for (const auto& [key, value] : j.items()) {
+            LoadContext::Step step(ctx, key);
+            FieldCodec<T>::read(value, v[key], ctx);
+        }
+    }
+    static json write(const std::map<std::string, T, std::less<>>& v) {
+        json out = json::object();
+        for (const auto& [key, value] : v) out[key] = FieldCodec<T>::write(value);
         return out;
     }
 };

@@ -14,6 +14,9 @@ import level5
 import level6
 import level7
 import level19
+import level11
+import level12
+import level13
 import shell
 from svgkit import write
 
@@ -47,4 +50,7 @@ if __name__ == "__main__":
     level6.build(skeleton)
     level7.build(skeleton)
     level19.build(skeleton)
+    level11.build(skeleton)
+    level12.build(skeleton)
+    level13.build(skeleton)
     shell.build()
