@@ -11,6 +11,7 @@ import level2
 import level3
 import level4
 import level5
+import level14
 import shell
 from svgkit import write
 
@@ -41,4 +42,5 @@ if __name__ == "__main__":
     level3.build(skeleton)
     level4.build(skeleton)
     level5.build(skeleton)
+    level14.build(skeleton)
     shell.build()
