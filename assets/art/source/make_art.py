@@ -12,6 +12,7 @@ import level3
 import level4
 import level5
 import level14
+import level16
 import shell
 from svgkit import write
 
@@ -43,4 +44,5 @@ if __name__ == "__main__":
     level4.build(skeleton)
     level5.build(skeleton)
     level14.build(skeleton)
+    level16.build(skeleton, dog_start=(-4.2, -8.7), dog_end=(0.4, -10.1))
     shell.build()
