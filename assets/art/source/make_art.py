@@ -13,6 +13,7 @@ import level4
 import level5
 import level14
 import level16
+import level17
 import shell
 from svgkit import write
 
@@ -45,4 +46,5 @@ if __name__ == "__main__":
     level5.build(skeleton)
     level14.build(skeleton)
     level16.build(skeleton, dog_start=(-4.2, -8.7), dog_end=(0.4, -10.1))
+    level17.build(skeleton)
     shell.build()
