@@ -14,6 +14,7 @@ import level5
 import level14
 import level16
 import level17
+import level18
 import shell
 from svgkit import write
 
@@ -47,4 +48,5 @@ if __name__ == "__main__":
     level14.build(skeleton)
     level16.build(skeleton, dog_start=(-4.2, -8.7), dog_end=(0.4, -10.1))
     level17.build(skeleton)
+    level18.build(skeleton)
     shell.build()
