@@ -88,6 +88,10 @@ void LevelScript::placeHintButton() {
 void LevelScript::markSolved() {
     isTaskComplete = true;
     if (col) col->setEnabled(false);
+    announceSolved();
+}
+
+void LevelScript::announceSolved() {
     if (GameManager::manager) GameManager::manager->levelSolved();
 }
 

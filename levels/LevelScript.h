@@ -91,6 +91,9 @@ class LevelScript : public qb::Component {
     std::optional<qb::Vec3> pointerWorldPoint(float z) const;
     // Solved: the flag set once, the level's collider off and the level screen told.
     void markSolved();
+    // Only the level screen told, for a level that keeps no flag of its own: from here on the
+    // back key and the settings button open nothing over its sequence.
+    void announceSolved();
 
     // Drag-follow pattern, for a script on the draggable object itself. On the phone the object
     // sits touchOffset from the finger, so the finger does not hide it.

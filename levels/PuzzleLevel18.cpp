@@ -16,6 +16,7 @@ void PuzzleLevel18::CheckTaskCompletion(qb::Vec3 pos) {
 }
 
 qb::Sequence PuzzleLevel18::OnTaskComplete() {
+    announceSolved();  // the hint button goes now, the win panel only three seconds later
     completionPrologue();
     for (qb::GameObject* decoy : {medicine, stethoscope})
         if (decoy) decoy->setActive(false);

@@ -80,6 +80,7 @@ TEST_F(Level18Test, TheNurseTakesThreeStepsAndTheWinPanelIsHandedOffThreeSeconds
     EXPECT_TRUE(level->scissor->activeSelf()) << "the scissors stay until the nurse is done";
     EXPECT_FALSE(shown("Canvas/HintBtn"));
     EXPECT_FALSE(level->HintsContainer->activeSelf());
+    EXPECT_FALSE(GameManager::manager->canexit) << "the back key opens nothing over the sequence";
     EXPECT_TRUE(level->ScissorAnimation->isPlaying());
     EXPECT_EQ(level->Nurse->animationName(), "idle");
     runFor(1.02);
