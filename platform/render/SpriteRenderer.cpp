@@ -1,16 +1,46 @@
-// SpriteRenderer: sprite quads with flips, clipping and sprite masks.
+// SpriteRenderer: sprite quads with flips, clipping, waves and sprite masks.
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteCircleFadeEffect.h"
 #include "platform/render/SpriteClipEffect.h"
 #include "platform/render/SpriteDissolveEffect.h"
+#include "platform/render/SpriteWaveEffect.h"
 
 namespace qb {
 
 QB_REGISTER_COMPONENT(SpriteRenderer);
+
+namespace {
+
+// The quad in horizontal strips, each shifted along the picture's x axis by the wave at its
+// middle row; enough strips that a wave of a few crests still reads as a curve.
+void drawWaving(RenderDevice& device, const TexturedQuad& quad, const SpriteWaveEffect& wave,
+                float pixelsPerUnit) {
+    constexpr int kStrips = 48;
+    const Vec2 across = quad.corners[1] - quad.corners[0];
+    const float width = std::hypot(across.x, across.y);
+    const Vec2 unit = width > 0 ? across * (1 / width) : Vec2{1, 0};
+    auto lerp = [](Vec2 a, Vec2 b, float t) { return a + (b - a) * t; };
+    TexturedQuad strip = quad;
+    for (int k = 0; k < kStrips; ++k) {
+        const float v0 = float(k) / kStrips, v1 = float(k + 1) / kStrips;
+        const Vec2 shift = unit * (wave.shiftAt((v0 + v1) / 2) * pixelsPerUnit);
+        strip.corners = {lerp(quad.corners[0], quad.corners[3], v0) + shift,
+                         lerp(quad.corners[1], quad.corners[2], v0) + shift,
+                         lerp(quad.corners[1], quad.corners[2], v1) + shift,
+                         lerp(quad.corners[0], quad.corners[3], v1) + shift};
+        const int top = quad.source.y + quad.source.h * k / kStrips;
+        const int bottom = quad.source.y + quad.source.h * (k + 1) / kStrips;
+        strip.source = {quad.source.x, top, quad.source.w, bottom - top};
+        if (strip.source.h > 0) device.drawQuad(strip);
+    }
+}
+
+}  // namespace
 
 void SpriteRenderer::describe(FieldList<SpriteRenderer>& f) {
     f("sprite", &SpriteRenderer::sprite)("color", &SpriteRenderer::tint);
@@ -110,6 +140,13 @@ void SpriteRenderer::draw(DrawContext& ctx) {
                     1 - reach});
         return;
     }
+    const auto* wave = gameObject().getComponent<SpriteWaveEffect>();
+    auto drawBody = [&] {
+        if (wave && wave->enabled() && wave->waveAmount != 0)
+            drawWaving(device, quad, *wave, ctx.pixelsPerUnit);
+        else
+            device.drawQuad(quad);
+    };
     const bool masked = maskInteraction != MaskInteraction::None;
     if (masked && ctx.masks.empty() && maskInteraction == MaskInteraction::VisibleInsideMask)
         return;
@@ -117,7 +154,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
         device.beginMask(ctx.masks, maskInteraction == MaskInteraction::VisibleInsideMask
                                         ? MaskVisibility::Inside
                                         : MaskVisibility::Outside);
-    device.drawQuad(quad);
+    drawBody();
     if (masked && !ctx.masks.empty()) device.endMask();
 }
 

@@ -17,6 +17,10 @@ import level19
 import level11
 import level12
 import level13
+import level14
+import level16
+import level17
+import level18
 import shell
 from svgkit import write
 
@@ -53,4 +57,8 @@ if __name__ == "__main__":
     level11.build(skeleton)
     level12.build(skeleton)
     level13.build(skeleton)
+    level14.build(skeleton)
+    level16.build(skeleton, dog_start=(-4.2, -8.7), dog_end=(0.4, -10.1))
+    level17.build(skeleton)
+    level18.build(skeleton)
     shell.build()

@@ -1,8 +1,9 @@
-// SpriteRenderer tests: the bounds of a scaled, turned sprite, the three mask interactions and the
-// circle fade, on the offscreen device.
+// SpriteRenderer tests: the bounds of a scaled, turned sprite, the three mask interactions, the
+// circle fade and the wave, on the offscreen device.
 #include "RenderFixture.h"
 #include "platform/render/SpriteCircleFadeEffect.h"
 #include "platform/render/SpriteMaskComponent.h"
+#include "platform/render/SpriteWaveEffect.h"
 
 using namespace qb;
 
@@ -65,4 +66,41 @@ TEST_F(SpriteRendererTest,
     }
     fade->setEnabled(false);
     EXPECT_EQ(pixelAtWorld({1.95f, 1.95f}), 0xFF0000u) << "switched off, the whole sprite shows";
+}
+
+TEST_F(SpriteRendererTest, WaveShiftsEachRowSidewaysByItsAmountAndRunsWithGameTime) {
+    SpriteRenderer& r = sprite("Red", "red.svg", {0, 0, 0});
+    r.transform().setLocalScale({2, 2, 1});  // 4 x 4 units, edges at x = -2 and 2
+    auto* wave = r.gameObject().addComponent<SpriteWaveEffect>();
+    wave->waves = 1;  // one crest: a quarter down shifts right, three quarters down left
+    wave->speed = 0.25f;
+    struct Case {
+        float amount, phase;
+        Vec2 at;
+        bool red;
+    };
+    const Case cases[] = {
+        {0, 0, {-1.8f, 1}, true},       {0, 0, {2.2f, 1}, false},
+        {0.5f, 0, {-1.8f, 1}, false},   {0.5f, 0, {2.2f, 1}, true},
+        {0.5f, 0, {-2.2f, -1}, true},   {0.5f, 0, {1.8f, -1}, false},
+        {0.5f, 0.5f, {2.2f, 1}, false}, {0.5f, 0.5f, {-2.2f, 1}, true},
+        {-0.5f, 0, {-2.2f, 1}, true},
+    };
+    for (const Case& c : cases) {
+        wave->waveAmount = c.amount;
+        wave->phase = c.phase;
+        EXPECT_EQ(pixelAtWorld(c.at), c.red ? 0xFF0000u : 0x0000FFu)
+            << "amount " << c.amount << ", phase " << c.phase << " at " << c.at.x << ", " << c.at.y;
+    }
+
+    wave->waveAmount = 0.5f;
+    wave->phase = 0;
+    for (int k = 0; k < 120; ++k) engine.frame(1.0 / 60);  // two seconds: half a crest on
+    EXPECT_NEAR(wave->phase, 0.5f, 1e-3);
+    EXPECT_EQ(pixelAtWorld({-2.2f, 1}), 0xFF0000u) << "the crest has travelled down the picture";
+    wave->setEnabled(false);
+    EXPECT_EQ(pixelAtWorld({-2.2f, 1}), 0x0000FFu) << "switched off, the sprite is drawn still";
+    EXPECT_EQ(pixelAtWorld({-1.8f, 1}), 0xFF0000u);
+    for (int k = 0; k < 60; ++k) engine.frame(1.0 / 60);
+    EXPECT_NEAR(wave->phase, 0.5f, 1e-3) << "switched off, it does not run on";
 }

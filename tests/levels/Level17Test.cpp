@@ -1,0 +1,88 @@
+// Level 17 tests: the walkthrough, how near the kids the can must be let go, the pause, and the
+// bush's fade before the water.
+#include "LevelFixture.h"
+#include "Walkthrough.h"
+#include "levels/PuzzleLevel17.h"
+
+TEST(Level17Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelEighteen) {
+    const nlohmann::json win = walkThroughLevel(17);
+    ASSERT_TRUE(win.is_object());
+    EXPECT_TRUE(dumpedField(win, "LevelContainer/Level17/CanHome/WateringCan", "PuzzleLevel17",
+                            "isTaskComplete"));
+}
+
+class Level17Test : public LevelTest<PuzzleLevel17, 17> {
+  protected:
+    // Press the can where it rests, carry it to `to` and let go there.
+    void carry(qb::Vec3 to) {
+        const qb::Vec3 home = level->transform().position();
+        press(home);
+        moveTo(home + (to - home) * 0.5f);
+        moveTo(to);
+        frame();
+        release();
+    }
+    qb::Vec3 target() const { return level->successtarget->position(); }
+};
+
+TEST_F(Level17Test, ACanLetGoLessThanTwoUnitsFromTheTargetSolves) {
+    // The can's home and the target at exact places, so each distance is exact in single
+    // precision; the can is let go where it rests.
+    level->transform().parent()->setPosition({0, 0, 0});
+    ASSERT_EQ(level->transform().position(), qb::Vec3{});
+    const struct {
+        qb::Vec3 target;
+        bool solves;
+    } cases[] = {
+        {{2, 0, 0}, false},  {{0, -2, 0}, false},    {{0, 0, 2}, false},
+        {{-3, 0, 0}, false}, {{-1.99f, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y << ", " << c.target.z);
+        level->successtarget->setPosition(c.target);
+        level->onPointerDown();
+        level->onPointerUp();
+        EXPECT_EQ(level->isTaskComplete, c.solves);
+    }
+    EXPECT_FALSE(level->col->enabled());
+}
+
+TEST_F(Level17Test, WhileTheHintPanelIsOpenAPressStartsNoDragAndAReleaseIsIgnored) {
+    click("Canvas/HintBtn");
+    ASSERT_TRUE(runUntil([&] { return shown("Canvas/HintSubPanel"); }, 2));
+    level->onPointerDown();
+    EXPECT_FALSE(level->canMove);
+    level->canMove = true;  // a drag begun before the panel opened
+    level->transform().setPosition(target());
+    level->onPointerUp();
+    EXPECT_TRUE(level->canMove) << "the release is ignored";
+    EXPECT_FALSE(level->isTaskComplete);
+
+    click("Canvas/HintSubPanel/HintClose");
+    ASSERT_TRUE(runUntil([] { return !GameManager::manager->isPaused; }, 2));
+    carry(target() + qb::Vec3{1.5f, 0.5f, 0});
+    EXPECT_TRUE(level->isTaskComplete) << "with the panel closed a drop near the kids solves";
+}
+
+TEST_F(Level17Test, SolvedTheBushFadesTheGirlGaspsThenTheWaterFallsAndBothCheer) {
+    carry(target() + qb::Vec3{0, 2.5f, 0});
+    ASSERT_FALSE(level->isTaskComplete) << "2.5 above the target is too far";
+    runFor(0.25);
+    carry(target());
+    ASSERT_TRUE(level->isTaskComplete);
+    EXPECT_FALSE(shown("Canvas/HintBtn"));
+    EXPECT_FALSE(level->HintsContainer->activeSelf());
+    EXPECT_EQ(level->Girl->animationName(), "idle 3");
+    EXPECT_EQ(level->Boy->animationName(), "idle");
+    runFor(0.35);
+    EXPECT_NEAR(level->Bush->color().a, 0, 1e-3) << "faded in 0.3 s";
+    EXPECT_FALSE(level->ParticleWater->isPlaying());
+    runFor(0.7);
+    EXPECT_TRUE(level->ParticleWater->isPlaying());
+    EXPECT_EQ(level->Girl->animationName(), "idle 2");
+    EXPECT_EQ(level->Boy->animationName(), "idle 2");
+    runFor(1.9);
+    EXPECT_FALSE(shown("Canvas/WinsubPanel"));
+    runFor(level->winpopupinterval + 0.3);
+    EXPECT_TRUE(shown("Canvas/WinsubPanel"));
+}
