@@ -26,6 +26,7 @@ void FrameRenderer::render() {
 void FrameRenderer::drawWorld() {
     Camera& cam = *engine_.mainCamera();
     const float pixelsPerUnit = engine_.screenSize().y / (2 * cam.orthographicSize);
+    graphics_.setWorldPixelsPerUnit(pixelsPerUnit);
     const Affine shift = Affine::trs({shift_.x, shift_.y, 0}, 0, {1, 1, 1});
     DrawContext ctx{graphics_,
                     shift * DrawContext::cameraToScreen(cam, engine_.screenSize()),
