@@ -372,29 +372,29 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
         // without reading a texel for each.
         const Uint32 texel = *texture.uniform;
         auto mod = [](Uint32 channel, Uint8 by) { return static_cast<Uint8>(channel * by / 255); };
+        const SDL_Color colour{mod(texel >> 16 & 0xFF, tint.r), mod(texel >> 8 & 0xFF, tint.g),
+                               mod(texel & 0xFF, tint.b), mod(texel >> 24, tint.a)};
+        if (fill(dst, area, colour, blend)) return;
         SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, mod(texel >> 16 & 0xFF, tint.r),
-                               mod(texel >> 8 & 0xFF, tint.g), mod(texel & 0xFF, tint.b),
-                               mod(texel >> 24, tint.a));
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRectF(renderer_, &dst);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
-    // An opaque picture drawn opaque covers what is under it: copying it without blending gives
-    // the same pixels at a fraction of the cost (a level background is a screen of them).
+    // SDL's modulating blitter reads every channel through its generic path, several times
+    // slower than these loops of the same arithmetic; an opaque copy at its own size is rows of
+    // memcpy. Other copies are SDL's (its plain alpha blend rounds its own way).
+    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool ownSize = w == float(source.w) && h == float(source.h);
+    if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
+        return;
+    if (modulated && !ownSize && mapQuad(texture, quad, source, visible, tint, blend)) return;
     SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.sdl, tint.a);
-    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    if (modulated && w == float(source.w) && h == float(source.h) &&
-        copyModulated(texture, source, dst, area, tint, blend))
-        return;
     const SDL_Rect src = toSdl(source);
     SDL_RenderCopyF(renderer_, texture.sdl, &src, &dst);
 }
 
-// Each frame pixel whose centre falls inside the parallelogram takes the texel under it (nearest,
-// as SDL samples), modulated and blended with SDL's own integer formulas. Only into the frame
-// itself, in the frame format the game opens; false leaves the draw to SDL.
 SDL_Surface* SdlRenderDevice::directFrame() {
     if (drawingMasks_) return nullptr;
     SDL_Surface* frame = frame_ ? frame_ : SDL_GetWindowSurface(window_);
@@ -444,20 +444,18 @@ inline Uint32* rowOf(SDL_Surface* surface, int y) {
                                      size_t(y) * size_t(surface->pitch));
 }
 
-inline Uint32 texelAt(const void* texels, int pitch, int x, int y) {
+inline const Uint32& texelAt(const void* texels, int pitch, int x, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(texels) +
                                            size_t(y) * size_t(pitch))[x];
 }
 
 }  // namespace
 
-// SDL's modulating blitter reads every channel through its generic path, several times slower
-// than this loop of the same arithmetic: a tinted or fading copy at its own size goes here.
-bool SdlRenderDevice::copyModulated(const Texture& texture, PixelRect source, SDL_FRect dst,
+// Where SDL would put a copy at its own size: the float rectangle truncated, then clipped.
+bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SDL_FRect dst,
                                     PixelRect area, SDL_Color tint, bool blend) {
     SDL_Surface* frame = directFrame();
     if (!frame) return false;
-    // Where SDL would put it: the float rectangle truncated, then clipped.
     const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), source.w, source.h};
     const PixelRect drawn = intersect(placed, intersect(area, {0, 0, frame->w, frame->h}));
     if (drawn.empty()) return true;
@@ -466,16 +464,50 @@ bool SdlRenderDevice::copyModulated(const Texture& texture, PixelRect source, SD
     if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
     SDL_RenderFlush(renderer_);
     const Modulation m(tint, blend);
+    const bool copy = !blend && !m.colour;  // the frame ignores the texels' alpha byte
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
-        Uint32* row = rowOf(frame, y);
-        const int ty = source.y + y - placed.y;
-        for (int x = drawn.x; x < drawn.x + drawn.w; ++x)
-            plot(row[x], texelAt(texels, pitch, source.x + x - placed.x, ty), m);
+        Uint32* row = rowOf(frame, y) + drawn.x;
+        const Uint32* from =
+            &texelAt(texels, pitch, source.x + drawn.x - placed.x, source.y + y - placed.y);
+        if (copy) {
+            std::memcpy(row, from, size_t(drawn.w) * 4);
+            continue;
+        }
+        for (int x = 0; x < drawn.w; ++x) plot(row[x], from[x], m);
     }
     SDL_UnlockTexture(texture.sdl);
     return true;
 }
 
+// SDL's blended fill rounds as its modulating blitter does; a table of the destination's share
+// for each byte leaves one lookup and one add a channel.
+bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend) {
+    SDL_Surface* frame = directFrame();
+    if (!frame) return false;
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                           std::max(static_cast<int>(dst.w), 1),
+                           std::max(static_cast<int>(dst.h), 1)};
+    const PixelRect drawn = intersect(placed, intersect(area, {0, 0, frame->w, frame->h}));
+    const Uint32 a = blend ? colour.a : 255;
+    if (drawn.empty() || a == 0) return true;
+    SDL_RenderFlush(renderer_);
+    const Uint32 r = div255(colour.r * a), g = div255(colour.g * a), b = div255(colour.b * a);
+    std::array<Uint8, 256> kept;
+    for (Uint32 d = 0; d < 256; ++d) kept[d] = static_cast<Uint8>(div255(d * (255 - a)));
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        Uint32* row = rowOf(frame, y);
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
+            const Uint32 d = row[x];
+            row[x] = (r + kept[d >> 16 & 0xFF]) << 16 | (g + kept[d >> 8 & 0xFF]) << 8 |
+                     (b + kept[d & 0xFF]);
+        }
+    }
+    return true;
+}
+
+// Each frame pixel whose centre falls inside the parallelogram takes the texel under it (nearest,
+// as SDL samples), modulated and blended with SDL's own integer formulas. Only into the frame
+// itself, in the frame format the game opens; false leaves the draw to SDL.
 bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, PixelRect source,
                               PixelRect visible, SDL_Color tint, bool blend) {
     SDL_Surface* frame = directFrame();
@@ -638,8 +670,22 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
         const float th = texture ? float(texture->size.height) : 0;
         for (int y = box.y; y < box.y + box.h; ++y) {
             Uint32* row = rowOf(frame, y);
-            for (int x = box.x; x < box.x + box.w; ++x) {
-                const Vec2 p{float(x) + 0.5f, float(y) + 0.5f};
+            // Each edge bounds the row's pixels on one side; a pixel of margin, then the exact
+            // test below decides.
+            const float py = float(y) + 0.5f;
+            float from = float(box.x), to = float(box.x + box.w);
+            for (const auto& [p0, q] : edges) {
+                const float slope = p0.y - q.y;  // the edge function's change along the row
+                const float at = (q.x - p0.x) * (py - p0.y) - slope * p0.x;
+                if (slope > 0)
+                    from = std::max(from, -at / slope - 1.5f);
+                else if (slope < 0)
+                    to = std::min(to, -at / slope + 0.5f);
+            }
+            const int first = std::max(box.x, static_cast<int>(std::floor(from)));
+            const int last = std::min(box.x + box.w, static_cast<int>(std::ceil(to)));
+            for (int x = first; x < last; ++x) {
+                const Vec2 p{float(x) + 0.5f, py};
                 float weight[3];
                 bool inside = true;
                 for (int k = 0; k < 3 && inside; ++k) {

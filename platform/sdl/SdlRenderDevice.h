@@ -87,8 +87,9 @@ class SdlRenderDevice : public RenderDevice {
     void copyQuad(const Texture& texture, const TexturedQuad& quad, PixelRect area);
     SDL_Surface* directFrame();  // the frame's pixels, when drawing may write them itself
     bool mapTriangles(std::span<const Vertex> vertices, const Texture* texture);
-    bool copyModulated(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
+    bool copyAtOwnSize(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
                        SDL_Color tint, bool blend);
+    bool fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend);
     bool mapQuad(const Texture& texture, const TexturedQuad& quad, PixelRect source,
                  PixelRect visible, SDL_Color tint, bool blend);
     void drawAsTriangles(const Texture& texture, const TexturedQuad& quad, PixelRect source,
