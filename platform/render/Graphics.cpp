@@ -40,12 +40,15 @@ TextureId Graphics::texture(const Sprite& sprite, float density) {
         }
     for (auto d = p.decoding.begin(); d != p.decoding.end(); ++d)
         if (d->width == width) {
-            const std::optional<PixelImage> pixels = d->pixels.get();  // ready, or nearly
+            const std::optional<PixelImage>& pixels = d->pixels.get();  // ready, or nearly
+            if (!pixels) {  // loadTexture reports the file
+                p.decoding.erase(d);
+                break;
+            }
+            const TextureId texture = device_.createTextureFromPixels(
+                pixels->size.width, pixels->size.height, pixels->pixels);
             p.decoding.erase(d);
-            if (!pixels) break;  // loadTexture reports the file
-            return made(p, width,
-                        device_.createTextureFromPixels(pixels->size.width, pixels->size.height,
-                                                        pixels->pixels));
+            return made(p, width, texture);
         }
     return made(p, width, device_.loadTexture(p.file, width, 0));
 }

@@ -212,15 +212,15 @@ std::optional<PixelImage> SdlRenderDevice::decodePixels(const std::string& path,
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     SDL_Surface* surface = file ? decode(file, isSvg(file), pixelWidth, pixelHeight) : nullptr;
     if (file) SDL_RWclose(file);
-    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
-    if (!argb) return std::nullopt;
-    PixelImage image{{argb->w, argb->h}, std::vector<uint32_t>(size_t(argb->w) * size_t(argb->h))};
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(image.pixels.data() + size_t(y) * size_t(argb->w),
-                    static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
-                    size_t(argb->w) * 4);
-    SDL_FreeSurface(argb);
+    if (!surface) return std::nullopt;
+    // Converted straight into the image: a screen-sized picture is not held three times over.
+    PixelImage image{{surface->w, surface->h},
+                     std::vector<uint32_t>(size_t(surface->w) * size_t(surface->h))};
+    const bool converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, kTextureFormat, image.pixels.data(), surface->w * 4) == 0;
+    SDL_FreeSurface(surface);
+    if (!converted) return std::nullopt;
     return image;
 }
 
@@ -388,7 +388,14 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     const bool ownSize = w == float(source.w) && h == float(source.h);
     if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
         return;
-    if (modulated && !ownSize && mapQuad(texture, quad, source, visible, tint, blend)) return;
+    // SDL scales a copy reaching past the output through a surface of the whole copy's size, made
+    // for each draw.
+    const PixelSize output = outputSize();
+    const bool pastOutput = dst.x < 0 || dst.y < 0 || dst.x + dst.w > float(output.width) ||
+                            dst.y + dst.h > float(output.height);
+    if (!ownSize && (modulated || pastOutput) &&
+        mapQuad(texture, quad, source, visible, tint, blend))
+        return;
     SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.sdl, tint.a);
     const SDL_Rect src = toSdl(source);
@@ -726,7 +733,7 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
 
 void SdlRenderDevice::setClip(std::optional<PixelRect> clip) {
     clip_ = clip;
-    applyClip(mask_ ? within(clip, mask_->limit) : clip);
+    applyClip(masking_ ? within(clip, mask_.limit) : clip);
 }
 
 void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
@@ -739,34 +746,38 @@ void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
     }
 }
 
+// The mask's buffers are kept between masks, so a masked draw allocates nothing once they have
+// grown.
 void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) {
-    if (mask_) endMask();
-    ActiveMask active{{masks.begin(), masks.end()}, visibility, {}, {}, {}};
+    if (masking_) endMask();
+    ActiveMask& active = mask_;
+    active.masks.assign(masks.begin(), masks.end());
+    active.visibility = visibility;
     PixelRect bounds;
     for (const SpriteMask& mask : masks)
         if (find(mask.quad.texture)) bounds = unite(bounds, boundsOf(mask.quad.corners));
     const PixelSize output = outputSize();
     active.region = intersect(bounds, {0, 0, output.width, output.height});
     if (clip_) active.region = intersect(active.region, *clip_);
-    if (!active.region.empty()) active.before = readPixels(active.region);
+    if (!active.region.empty()) readInto(active.region, active.before);
     // Nothing drawn under the mask may reach pixels that endMask() could need and not have.
     active.limit = visibility == MaskVisibility::Inside ? active.region : clip_;
-    mask_ = std::move(active);
-    applyClip(within(clip_, mask_->limit));
+    masking_ = true;
+    applyClip(within(clip_, active.limit));
 }
 
 void SdlRenderDevice::endMask() {
-    if (!mask_) return;
-    const ActiveMask active = std::move(*mask_);
-    mask_.reset();
+    if (!masking_) return;
+    masking_ = false;
     applyClip(clip_);
+    const ActiveMask& active = mask_;
     if (active.region.empty()) return;
 
-    const std::vector<uint8_t> inside = maskCoverage(active);
+    coverMasks(active);
     const bool hideInside = active.visibility == MaskVisibility::Outside;
-    std::vector<uint32_t> hidden(inside.size());
-    for (size_t i = 0; i < inside.size(); ++i)
-        hidden[i] = (inside[i] != 0) == hideInside ? (active.before[i] | kOpaque) : 0;
+    std::vector<uint32_t>& hidden = texels_;
+    for (size_t i = 0; i < inside_.size(); ++i)
+        hidden[i] = (inside_[i] != 0) == hideInside ? (active.before[i] | kOpaque) : 0;
 
     // Opaque texels blit as an exact copy and transparent ones leave the frame untouched.
     SDL_Texture* layer = scratchTexture(restoreLayer_, SDL_TEXTUREACCESS_STREAMING);
@@ -776,10 +787,10 @@ void SdlRenderDevice::endMask() {
     SDL_RenderCopy(renderer_, layer, &area, &onScreen);
 }
 
-std::vector<uint8_t> SdlRenderDevice::maskCoverage(const ActiveMask& active) {
+void SdlRenderDevice::coverMasks(const ActiveMask& active) {
     const PixelRect& region = active.region;
-    std::vector<uint8_t> inside(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
-    std::vector<uint32_t> texels(inside.size());
+    inside_.assign(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
+    texels_.resize(inside_.size());
     SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
     drawingMasks_ = true;
     const SDL_Rect area{0, 0, region.w, region.h};
@@ -797,14 +808,13 @@ std::vector<uint8_t> SdlRenderDevice::maskCoverage(const ActiveMask& active) {
         SDL_RenderFillRect(renderer_, &area);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         copyQuad(*texture, local, {0, 0, region.w, region.h});
-        SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels.data(), area.w * 4);
+        SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels_.data(), area.w * 4);
         const uint32_t cutoff = toByte(mask.alphaCutoff);
-        for (size_t i = 0; i < texels.size(); ++i)
-            if (texels[i] >> 24 > cutoff) inside[i] = 1;
+        for (size_t i = 0; i < texels_.size(); ++i)
+            if (texels_[i] >> 24 > cutoff) inside_[i] = 1;
     }
     drawingMasks_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
-    return inside;
 }
 
 SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
@@ -820,20 +830,33 @@ SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
 }
 
 void SdlRenderDevice::present() {
-    if (mask_) endMask();
+    if (masking_) endMask();
     SDL_RenderPresent(renderer_);
 }
 
 std::vector<uint32_t> SdlRenderDevice::readPixels(PixelRect area) {
+    std::vector<uint32_t> pixels;
+    readInto(area, pixels);
+    return pixels;
+}
+
+void SdlRenderDevice::readInto(PixelRect area, std::vector<uint32_t>& pixels) {
     const PixelSize output = outputSize();
     area = intersect(area, {0, 0, output.width, output.height});
-    std::vector<uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
-    if (area.empty()) return pixels;
+    pixels.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+    if (area.empty()) return;
     SDL_RenderFlush(renderer_);
-    const SDL_Rect rect = toSdl(area);
-    SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, pixels.data(), area.w * 4);
+    if (SDL_Surface* frame = directFrame()) {
+        // Read in place: SDL's read of a window converts through a surface of its own.
+        for (int y = 0; y < area.h; ++y) {
+            const Uint32* row = rowOf(frame, area.y + y) + area.x;
+            for (int x = 0; x < area.w; ++x) pixels[size_t(y) * size_t(area.w) + x] = row[x];
+        }
+    } else {
+        const SDL_Rect rect = toSdl(area);
+        SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, pixels.data(), area.w * 4);
+    }
     for (uint32_t& pixel : pixels) pixel |= kOpaque;
-    return pixels;
 }
 
 bool SdlRenderDevice::savePng(const std::string& path) {

@@ -94,7 +94,8 @@ class SdlRenderDevice : public RenderDevice {
                  PixelRect visible, SDL_Color tint, bool blend);
     void drawAsTriangles(const Texture& texture, const TexturedQuad& quad, PixelRect source,
                          SDL_Color tint);
-    std::vector<uint8_t> maskCoverage(const ActiveMask& active);
+    void coverMasks(const ActiveMask& active);  // into inside_
+    void readInto(PixelRect area, std::vector<uint32_t>& pixels);
     SDL_Texture* scratchTexture(SDL_Texture*& slot, int access);
     void applyClip(std::optional<PixelRect> clip);
 
@@ -107,7 +108,10 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_set<std::string> failed_;  // paths already reported
     std::optional<PixelRect> clip_;
     std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
-    std::optional<ActiveMask> mask_;
+    ActiveMask mask_;                      // in force while masking_
+    bool masking_ = false;
+    std::vector<uint8_t> inside_;          // the masks' coverage of the region
+    std::vector<uint32_t> texels_;         // a mask's texels read back, then the pixels put back
     bool drawingMasks_ = false;            // the renderer draws into maskTarget_, not the frame
     SDL_Texture* maskTarget_ = nullptr;    // the masks are drawn here to read their alpha
     SDL_Texture* restoreLayer_ = nullptr;  // the hidden pixels, blitted back at endMask
