@@ -347,7 +347,16 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
         if (parallelogram && mapQuad(texture, quad, source, visible, tint, blend)) return;
         SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture.sdl, tint.a);
-        drawAsTriangles(texture, quad, source, tint);
+        const bool rectangle =
+            parallelogram && std::abs(dot(across, down)) <= 1e-4f * width * height;
+        if (!rectangle) return drawAsTriangles(texture, quad, source, tint);
+        // A turned mask into the mask target: SDL's turned copy.
+        const Vec2 center = (c[0] + c[2]) * 0.5f;
+        const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+        const SDL_Rect src = toSdl(source);
+        const double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
+        SDL_RenderCopyExF(renderer_, texture.sdl, &src, &dst, angle, nullptr,
+                          cross(across, down) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
     // The scaled blit maps a cut-off part back to whole texels: under two texels it loses the
