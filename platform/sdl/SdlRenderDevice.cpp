@@ -1,5 +1,5 @@
-// SdlRenderDevice: textures, quads (blits where the quad is a rectangle), triangles, clip and
-// masks.
+// SdlRenderDevice: textures, quads (blits, or mapped into the frame where SDL is slow), triangles,
+// clip and masks.
 #include "platform/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
@@ -545,7 +545,7 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
         const float py = float(y) + 0.5f - c[0].y;
         // The row's pixels with 0 <= u < 1 and 0 <= v < 1, from the two pairs of edges.
         float x0 = float(visible.x), x1 = float(visible.x + visible.w);
-        auto within = [&](float at0, float step) {  // at0 + step * (px - c0.x) in [0, 1)
+        auto bound = [&](float at0, float step) {  // at0 + step * (px - c0.x) in [0, 1)
             if (std::abs(step) < 1e-12f) {
                 if (at0 < 0 || at0 >= 1) x1 = x0;
                 return;
@@ -553,8 +553,8 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
             const float a = c[0].x - at0 / step, b = c[0].x + (1 - at0) / step;
             x0 = std::max(x0, std::min(a, b) - 0.5f), x1 = std::min(x1, std::max(a, b) - 0.5f);
         };
-        within(py * dudy, dudx);
-        within(py * dvdy, dvdx);
+        bound(py * dudy, dudx);
+        bound(py * dvdy, dvdx);
         const int first = std::max(visible.x, static_cast<int>(std::ceil(x0)));
         const int last = std::min(visible.x + visible.w, static_cast<int>(std::ceil(x1)));
         Uint32* row = rowOf(frame, y);
