@@ -142,6 +142,8 @@ struct LevelFigures {
     int level = 0;
     Samples logic, draw, whole, allocations;
     double nextToFirstFrame = -1;  // ms from the Next press to the next level's first drawn frame
+    double changeFrame = -1;       // ms of that first frame alone: the level built and drawn
+    double rssMb = 0;              // resident memory once the level is left
 };
 
 long statusKb(const char* field) {
@@ -209,6 +211,8 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
             if (bootToLevel < 0) continue;  // the splash is no level's
             if (pressed && levelRoot(engine, next)) {
                 f.nextToFirstFrame = msSince(*pressed);
+                f.changeFrame = logic + draw;
+                f.rssMb = statusKb("VmRSS:") / 1024.0;
                 levelStart = before - bootToLevel;
                 break;
             }
@@ -220,24 +224,26 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
                 frames << f.level << ' ' << before << ' ' << logic << ' ' << draw << ' '
                        << allocated << '\n';
         }
+        if (f.rssMb == 0) f.rssMb = statusKb("VmRSS:") / 1024.0;
         figures.push_back(std::move(f));
     }
 
     std::printf("%dx%d, frames of %.4f s\n", screen.width, screen.height, dt);
-    std::printf("%-6s %7s | %-20s | %-20s | %-20s | %-16s | %s\n", "level", "frames",
+    std::printf("%-6s %7s | %-20s | %-20s | %-20s | %-16s | %-26s | %s\n", "level", "frames",
                 "logic p50/p99/max ms", "draw p50/p99/max ms", "whole p50/p99/max ms",
-                "allocs p50/p99/max", "Next -> first frame");
+                "allocs p50/p99/max", "Next -> first frame (its own)", "RSS after");
     for (const LevelFigures& f : figures) {
-        char next[32] = "-";
+        char next[48] = "-";
         if (f.nextToFirstFrame >= 0)
-            std::snprintf(next, sizeof next, "%.1f ms", f.nextToFirstFrame);
+            std::snprintf(next, sizeof next, "%.1f ms (%.1f ms)", f.nextToFirstFrame,
+                          f.changeFrame);
         std::printf(
             "%-6d %7zu | %6.2f %6.2f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f %6.2f | %4.0f %5.0f "
-            "%5.0f | %s\n",
+            "%5.0f | %-26s | %.1f MB\n",
             f.level, f.whole.values.size(), f.logic.at(0.5), f.logic.at(0.99), f.logic.max(),
             f.draw.at(0.5), f.draw.at(0.99), f.draw.max(), f.whole.at(0.5), f.whole.at(0.99),
-            f.whole.max(), f.allocations.at(0.5), f.allocations.at(0.99), f.allocations.max(),
-            next);
+            f.whole.max(), f.allocations.at(0.5), f.allocations.at(0.99), f.allocations.max(), next,
+            f.rssMb);
     }
     std::printf("RSS after every level: %.1f MB (peak %.1f MB)\n\n", statusKb("VmRSS:") / 1024.0,
                 statusKb("VmHWM:") / 1024.0);

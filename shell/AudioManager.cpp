@@ -16,6 +16,12 @@ void AudioManager::describe(qb::FieldList<AudioManager>& f) {
     f("clip_Button", &AudioManager::clip_Button);
 }
 
+void AudioManager::start() {
+    if (SoundAudioSource)
+        for (const qb::AudioClip* clip : {&clip_win, &clip_complete, &clip_Button})
+            SoundAudioSource->preload(*clip);
+}
+
 void AudioManager::onDestroy() {
     if (manager == this) manager = nullptr;
 }

@@ -25,6 +25,8 @@ class AudioManager : public qb::Component {
     void PlayCompleteSound();
 
     void awake() override { manager = this; }
+    // The fixed sounds are decoded while the splash shows, not on their first play.
+    void start() override;
     void onDestroy() override;
 
   private:

@@ -173,6 +173,7 @@ void GameManager::panelClosed() {
 
 qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) {
     levelSolved();
+    if (PuzzleManager::manager) PuzzleManager::manager->PrepareNextLevel();
     stopHandANimation();
     if (HintBtn) HintBtn->gameObject().setActive(false);
     if (BtnSetting) BtnSetting->setActive(false);

@@ -11,6 +11,7 @@
 #include "platform/core/StoredLevel.h"
 #include "platform/core/Tweens.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/render/Graphics.h"
 #include "platform/storage/Prefs.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
@@ -120,6 +121,13 @@ void PuzzleManager::LoadPuzzle() {
     }
     if (gm->Txtlevel) gm->Txtlevel->setText("Level " + std::to_string(n));
     gm->QueHandAnimation();
+}
+
+void PuzzleManager::PrepareNextLevel() const {
+    const int t = templateFor(std::min(Level() + 1, qb::kMaxStoredLevel));
+    if (templateExists(t))
+        if (auto* graphics = engine().service<qb::Graphics>())
+            graphics->prepare(LevelsPrefab[t - 1]);
 }
 
 void PuzzleManager::EnableRatePopup() {

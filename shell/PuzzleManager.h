@@ -40,6 +40,9 @@ class PuzzleManager : public qb::Component {
     void setLevel(int level);
 
     void LoadPuzzle();
+    // The pictures of the level after this one are made while the win panel shows, so Next
+    // starts it without rasterising them in its first frame.
+    void PrepareNextLevel() const;
     void EnableRatePopup();
     qb::Sequence makelv_squence();
     // The template number played at stored level n. Past the end of lv the extension (the

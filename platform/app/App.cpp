@@ -165,7 +165,7 @@ int App::run(int argc, const char* const* argv) {
             services.frame(dt);
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);
-            if (windowed) services.present();
+            if (windowed || options.draw) services.present();
         }
     } catch (const ScriptError& e) {
         std::cerr << "qimbrel: script: " << e.what() << "\n";

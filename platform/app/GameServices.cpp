@@ -2,6 +2,8 @@
 // registered with the engine.
 #include "platform/app/GameServices.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -40,6 +42,9 @@ std::filesystem::path assetsRoot(const GameSetup& setup) {
 GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& log, Trace& trace)
     : settings_(std::move(settings)) {
     using Display = GameSetup::Display;
+    // Pictures of a megabyte and more are mapped from the system and given back when freed: left
+    // to glibc's moving threshold they stay in the heap, and memory grows level after level.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (setup.silent) setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (setup.http) {
         http_ = std::make_unique<CurlHttpClient>(

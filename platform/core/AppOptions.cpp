@@ -11,6 +11,7 @@ namespace qb {
 const char* AppOptions::usage() {
     return "usage: qimbrel [options]\n"
            "  --headless        run without a window, drawing offscreen\n"
+           "  --draw            headless: draw every frame as the window does\n"
            "  --dt S            headless fixed frame step in seconds (default 1/60)\n"
            "  --screen WxH      screen size in pixels (headless default 1080x1920)\n"
            "  --prefs PATH      stored settings file (default under $XDG_DATA_HOME/qimbrel)\n"
@@ -41,6 +42,8 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         };
         if (arg == "--headless")
             o.headless = true;
+        else if (arg == "--draw")
+            o.draw = true;
         else if (arg == "--help" || arg == "-h")
             o.help = true;
         else if (arg == "--touch")

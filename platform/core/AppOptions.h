@@ -16,6 +16,7 @@ class OptionsError : public std::runtime_error {
 
 struct AppOptions {
     bool headless = false;
+    bool draw = false;  // headless frames are drawn too, so their times are the player's
     bool help = false;
     double dt = 1.0 / 60.0;   // headless fixed frame step
     Vec2 screen{1080, 1920};  // headless output; the window opens at 540 x 960

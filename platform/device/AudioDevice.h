@@ -28,6 +28,9 @@ class AudioDevice {
 
     // Loaded once per path; a missing or broken file: one log line, an invalid id.
     virtual ClipId loadClip(const std::string& path) = 0;
+    // Starts decoding the file away from the caller's thread, so its later loadClip (in a frame)
+    // does not wait for it: a no-op where loading costs nothing.
+    virtual void preload(const std::string& path) { (void)path; }
 
     // Invalid after one log line once the device has no source left.
     virtual SourceId createSource() = 0;

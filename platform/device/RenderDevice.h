@@ -88,6 +88,14 @@ class RenderDevice {
     // (an erase surface). A missing or broken file: one log line, nullopt.
     virtual std::optional<PixelImage> loadPixels(const std::string& path, int pixelWidth = 0,
                                                  int pixelHeight = 0) = 0;
+    // What loadPixels makes, callable from any thread and without a log line: pictures decoded
+    // ahead of their first draw. nullopt where the file does not decode, or the device has no
+    // pixels to make.
+    virtual std::optional<PixelImage> decodePixels(const std::string& path, int pixelWidth,
+                                                   int pixelHeight) const {
+        (void)path, (void)pixelWidth, (void)pixelHeight;
+        return std::nullopt;
+    }
     // An encoded PNG, JPEG or SVG in memory (a downloaded image); invalid after one log line.
     virtual TextureId createTextureFromImageData(std::span<const uint8_t> encoded) = 0;
     virtual TextureId createTextureFromPixels(int width, int height,

@@ -22,11 +22,16 @@ ClipId AudioSource::load(const AudioClip& c) const {
     return d && !c.empty() ? d->loadClip(engine().assetPath(c.path).string()) : ClipId{};
 }
 
+void AudioSource::preload(const AudioClip& c) const {
+    if (AudioDevice* d = device(); d && !c.empty()) d->preload(engine().assetPath(c.path).string());
+}
+
 void AudioSource::awake() {
     if (AudioDevice* d = device()) {
         source_ = d->createSource();
         d->setVolume(source_, volume);
     }
+    if (!playOnAwake) preload(clip);
     if (playOnAwake) play();
 }
 

@@ -21,6 +21,8 @@ class AudioSource : public Component {
     void stop();
     bool isPlaying() const;
     void playOneShot(const AudioClip& oneShot);
+    // Decodes a clip this source will play ahead of time (its own clip is preloaded on awake).
+    void preload(const AudioClip& c) const;
     bool mute() const { return mute_; }
     void setMute(bool muted);
 

@@ -13,6 +13,22 @@
 
 namespace qb {
 
+namespace {
+
+// A stable insertion sort: std::stable_sort takes a buffer from the heap on every call, and the
+// lists arrive in nearly the same order every frame.
+template <typename T, typename Less>
+void sortInPlace(std::vector<T*>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        T* item = items[i];
+        size_t at = i;
+        for (; at > 0 && less(item, items[at - 1]); --at) items[at] = items[at - 1];
+        items[at] = item;
+    }
+}
+
+}  // namespace
+
 void FrameRenderer::render() {
     Camera* cam = engine_.mainCamera();
     graphics_.device().clear(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
@@ -26,6 +42,7 @@ void FrameRenderer::render() {
 void FrameRenderer::drawWorld() {
     Camera& cam = *engine_.mainCamera();
     const float pixelsPerUnit = engine_.screenSize().y / (2 * cam.orthographicSize);
+    graphics_.setWorldPixelsPerUnit(pixelsPerUnit);
     const Affine shift = Affine::trs({shift_.x, shift_.y, 0}, 0, {1, 1, 1});
     DrawContext ctx{graphics_,
                     shift * DrawContext::cameraToScreen(cam, engine_.screenSize()),
@@ -41,7 +58,7 @@ void FrameRenderer::drawWorld() {
     engine_.forEachComponent<Renderer2D>([&](Renderer2D& r) {
         if (r.isActiveAndEnabled() && !Canvas::canvasOf(r.gameObject())) renderers_.push_back(&r);
     });
-    std::stable_sort(renderers_.begin(), renderers_.end(), [](Renderer2D* a, Renderer2D* b) {
+    sortInPlace(renderers_, [](Renderer2D* a, Renderer2D* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->transform().position().z > b->transform().position().z;
     });
@@ -54,8 +71,7 @@ void FrameRenderer::drawCanvases() {
     engine_.forEachComponent<Canvas>([&](Canvas& c) {
         if (c.isActiveAndEnabled()) canvases.push_back(&c);
     });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    sortInPlace(canvases, [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) {
         std::vector<UiItem>& stack = uiStack_;
         stack.assign(1, {&canvas->gameObject(), {1, 1, 1, 1}});

@@ -2,8 +2,12 @@
 #include "platform/render/Graphics.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <unordered_set>
 #include <vector>
 
 namespace qb {
@@ -20,23 +24,102 @@ Vec2 Graphics::spriteSize(const Sprite& sprite) {
     return {px.width / sprite.pixelsPerUnit, px.height / sprite.pixelsPerUnit};
 }
 
+long Graphics::widthAt(const Picture& p, float density) const {
+    return std::max(1L, std::lround(p.native.width * std::clamp(density, 0.01f, 8.0f)));
+}
+
 TextureId Graphics::texture(const Sprite& sprite, float density) {
     if (sprite.texture.valid() || sprite.path.empty()) return sprite.texture;
     Picture& p = picture(sprite.path);
     if (p.native.width <= 0) return {};
-    const long width = std::max(1L, std::lround(p.native.width * std::clamp(density, 0.01f, 8.0f)));
+    const int width = static_cast<int>(widthAt(p, density));
     for (Picture::Made& made : p.made)
         if (made.width == width) {
             made.lastDrawn = frame_;
             return made.texture;
         }
-    const TextureId texture = device_.loadTexture(p.file, static_cast<int>(width), 0);
+    for (auto d = p.decoding.begin(); d != p.decoding.end(); ++d)
+        if (d->width == width) {
+            const std::optional<PixelImage>& pixels = d->pixels.get();  // ready, or nearly
+            if (!pixels) {  // loadTexture reports the file
+                p.decoding.erase(d);
+                break;
+            }
+            const TextureId texture = device_.createTextureFromPixels(
+                pixels->size.width, pixels->size.height, pixels->pixels);
+            p.decoding.erase(d);
+            return made(p, width, texture);
+        }
+    return made(p, width, device_.loadTexture(p.file, width, 0));
+}
+
+TextureId Graphics::made(Picture& p, int width, TextureId texture) {
     if (!texture.valid()) return {};
     const PixelSize size = device_.textureSize(texture);
     const size_t bytes = size_t(size.width) * size_t(size.height) * 4;
-    p.made.push_back({static_cast<int>(width), texture, bytes, frame_});
+    p.made.push_back({width, texture, bytes, frame_});
     cachedBytes_ += bytes;
     return texture;
+}
+
+namespace {
+
+// The SVG files a JSON file names, and those of the JSON files it names, once each.
+void collectNamed(const std::filesystem::path& root, const std::string& file,
+                  std::vector<std::string>& svgs, std::unordered_set<std::string>& seen) {
+    if (!seen.insert(file).second) return;
+    std::ifstream in(root / file);
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::vector<const nlohmann::json*> stack{&j};
+    while (!stack.empty()) {
+        const nlohmann::json& at = *stack.back();
+        stack.pop_back();
+        if (at.is_structured())
+            for (const auto& child : at) stack.push_back(&child);
+        if (!at.is_string()) continue;
+        const std::string& text = at.get_ref<const std::string&>();
+        if (text.ends_with(".svg") && seen.insert(text).second) svgs.push_back(text);
+        if (text.ends_with(".json") && std::filesystem::is_regular_file(root / text))
+            collectNamed(root, text, svgs, seen);
+    }
+}
+
+}  // namespace
+
+void Graphics::prepare(const std::string& file) {
+    if (worldPixelsPerUnit_ <= 0) return;
+    std::erase_if(decoders_, [](const std::future<void>& d) {
+        return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    // Only the latest file's pictures wait: what an earlier one prepared and nothing drew goes.
+    for (auto& [path, p] : pictures_) p.decoding.clear();
+    std::vector<std::string> svgs;
+    std::unordered_set<std::string> seen;
+    collectNamed(assetsRoot_, file, svgs, seen);
+    struct Job {
+        std::string file;
+        int width;
+        std::promise<std::optional<PixelImage>> pixels;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& svg : svgs) {
+        Picture& p = picture(svg);
+        if (p.native.width <= 0) continue;
+        // File sprites have 100 pixels a unit, drawn at scale 1 in the world.
+        const int width = static_cast<int>(widthAt(p, worldPixelsPerUnit_ / 100));
+        auto known = [&](const auto& list) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const auto& each) { return each.width == width; });
+        };
+        if (known(p.made) || known(p.decoding)) continue;
+        Job& job = jobs.emplace_back(Job{p.file, width, {}});
+        p.decoding.push_back({width, job.pixels.get_future().share()});
+    }
+    if (jobs.empty()) return;
+    decoders_.push_back(
+        std::async(std::launch::async, [&device = device_, jobs = std::move(jobs)]() mutable {
+            for (Job& job : jobs) job.pixels.set_value(device.decodePixels(job.file, job.width, 0));
+        }));
 }
 
 void Graphics::endFrame() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +37,14 @@ class Graphics {
     // keep their own size), so a sprite drawn at that density is copied without scaling.
     TextureId texture(const Sprite& sprite, float density);
 
+    // Decodes, on a thread of its own, every SVG picture a template or scene file names (and
+    // the files it names in turn: skeletons, clips) at the density the world was last drawn
+    // at, so the level it builds finds its pictures made instead of rasterising them in its
+    // first frame. A picture drawn at another size is made as usual when drawn.
+    void prepare(const std::string& file);
+    // The world's output pixels per world unit, as the frame renderer draws it.
+    void setWorldPixelsPerUnit(float pixels) { worldPixelsPerUnit_ = pixels; }
+
     // Ends a drawn frame: trims the picture cache to its budget.
     void endFrame();
     size_t cachedBytes() const { return cachedBytes_; }
@@ -57,6 +67,11 @@ class Graphics {
             uint64_t lastDrawn;
         };
         std::vector<Made> made;
+        struct Decoding {
+            int width;
+            std::shared_future<std::optional<PixelImage>> pixels;
+        };
+        std::vector<Decoding> decoding;  // prepared, not drawn yet
     };
     struct PathHash {
         using is_transparent = void;
@@ -65,6 +80,8 @@ class Graphics {
         }
     };
     Picture& picture(const std::string& path);
+    long widthAt(const Picture& p, float density) const;
+    TextureId made(Picture& p, int width, TextureId texture);
     bool releaseOldest();
 
     RenderDevice& device_;
@@ -76,6 +93,9 @@ class Graphics {
     size_t cacheBytes_;
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;
+    float worldPixelsPerUnit_ = 0;  // 0 until the world is drawn: nothing to prepare for
+    // Last: a decoding thread still running is waited for before the pictures go.
+    std::vector<std::future<void>> decoders_;
 };
 
 }  // namespace qb

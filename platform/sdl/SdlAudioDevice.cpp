@@ -47,6 +47,8 @@ bool SdlAudioDevice::openMixer() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    for (auto& [path, decoded] : decoding_)
+        if (Mix_Chunk* chunk = decoded.get().chunk) Mix_FreeChunk(chunk);
     if (mixer_) Mix_HaltChannel(-1);
     for (const Clip& clip : clips_)
         if (clip.chunk) Mix_FreeChunk(clip.chunk);
@@ -57,16 +59,33 @@ SdlAudioDevice::~SdlAudioDevice() {
     }
 }
 
+// The mixer's error text is the decoding thread's own, so it travels with the result.
+SdlAudioDevice::Decoded SdlAudioDevice::decode(const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    return {chunk, chunk ? "" : Mix_GetError()};
+}
+
+void SdlAudioDevice::preload(const std::string& path) {
+    if (!mixer_ || clipsByPath_.contains(path) || decoding_.contains(path)) return;
+    decoding_.emplace(path, std::async(std::launch::async, decode, path));
+}
+
 ClipId SdlAudioDevice::loadClip(const std::string& path) {
     if (auto known = clipsByPath_.find(path); known != clipsByPath_.end()) return known->second;
-    Mix_Chunk* chunk = mixer_ ? Mix_LoadWAV(path.c_str()) : nullptr;
+    Decoded decoded;
+    if (auto pending = decoding_.find(path); pending != decoding_.end()) {
+        decoded = pending->second.get();
+        decoding_.erase(pending);
+    } else if (mixer_) {
+        decoded = decode(path);
+    }
     ClipId id;
-    if (chunk || (!mixer_ && std::filesystem::is_regular_file(path))) {
-        clips_.push_back({path, chunk});
+    if (decoded.chunk || (!mixer_ && std::filesystem::is_regular_file(path))) {
+        clips_.push_back({path, decoded.chunk});
         id = {static_cast<uint32_t>(clips_.size())};
     } else {
         const bool exists = std::filesystem::is_regular_file(path);
-        log_.write("Sound not loaded: " + path + " (" + (exists ? Mix_GetError() : "no such file") +
+        log_.write("Sound not loaded: " + path + " (" + (exists ? decoded.error : "no such file") +
                    ")");
     }
     return clipsByPath_[path] = id;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,8 @@ class SdlAudioDevice : public AudioDevice {
     bool audible() const override { return audible_; }  // false on the dummy driver too
 
     ClipId loadClip(const std::string& path) override;
+    // Decodes on a thread of its own; loadClip of the path takes (or waits for) the result.
+    void preload(const std::string& path) override;
     // Invalid after one log line once kMaxSources exist.
     SourceId createSource() override;
     void releaseSource(SourceId source) override;
@@ -50,6 +53,10 @@ class SdlAudioDevice : public AudioDevice {
         std::string path;
         Mix_Chunk* chunk = nullptr;  // null when there is no mixer to decode for
     };
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;  // why chunk is null
+    };
     struct Source {
         int channel = 0;
         bool looping = false;  // a looping clip was started and not stopped
@@ -59,6 +66,7 @@ class SdlAudioDevice : public AudioDevice {
     };
 
     bool openMixer();
+    static Decoded decode(const std::string& path);
     Source* find(SourceId source);
     const Source* find(SourceId source) const;
     const Clip* find(ClipId clip) const;
@@ -71,7 +79,8 @@ class SdlAudioDevice : public AudioDevice {
     bool audible_ = false;
     std::vector<Clip> clips_;  // id - 1
     std::unordered_map<std::string, ClipId> clipsByPath_;
-    std::vector<Source> sources_;  // id - 1
+    std::unordered_map<std::string, std::future<Decoded>> decoding_;  // preloads not yet taken
+    std::vector<Source> sources_;                                     // id - 1
     std::array<SourceId, kOneShotChannels> oneShotOwners_{};
 };
 

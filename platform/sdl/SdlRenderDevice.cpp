@@ -1,5 +1,5 @@
-// SdlRenderDevice: textures, quads (blits where the quad is a rectangle), triangles, clip and
-// masks.
+// SdlRenderDevice: textures, quads (blits, or mapped into the frame where SDL is slow), triangles,
+// clip and masks.
 #include "platform/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
@@ -66,6 +66,26 @@ float dot(Vec2 a, Vec2 b) {
 }
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+struct Texels {
+    bool opaque = false;            // every texel has full alpha
+    std::optional<Uint32> uniform;  // every texel is this one
+};
+
+Texels scan(const SDL_Surface& argb) {
+    const Uint32 firstTexel = *static_cast<const Uint32*>(argb.pixels);
+    Texels found{true, firstTexel};
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) +
+                                                          size_t(y) * size_t(argb.pitch));
+        for (int x = 0; x < argb.w; ++x) {
+            if (row[x] < kOpaque) found.opaque = false;
+            if (row[x] != firstTexel) found.uniform.reset();
+        }
+        if (!found.opaque && !found.uniform) break;
+    }
+    return found;
 }
 
 bool isSvg(SDL_RWops* file) {
@@ -181,21 +201,26 @@ TextureId SdlRenderDevice::loadTexture(const std::string& path, int pixelWidth, 
 
 std::optional<PixelImage> SdlRenderDevice::loadPixels(const std::string& path, int pixelWidth,
                                                       int pixelHeight) {
+    std::optional<PixelImage> image = decodePixels(path, pixelWidth, pixelHeight);
+    if (!image) log_.write("Pixels not loaded: " + path + " (" + SDL_GetError() + ")");
+    return image;
+}
+
+// SDL keeps its error text per thread, and nothing here touches the renderer.
+std::optional<PixelImage> SdlRenderDevice::decodePixels(const std::string& path, int pixelWidth,
+                                                        int pixelHeight) const {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     SDL_Surface* surface = file ? decode(file, isSvg(file), pixelWidth, pixelHeight) : nullptr;
     if (file) SDL_RWclose(file);
-    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
-    if (!argb) {
-        log_.write("Pixels not loaded: " + path + " (" + SDL_GetError() + ")");
-        return std::nullopt;
-    }
-    PixelImage image{{argb->w, argb->h}, std::vector<uint32_t>(size_t(argb->w) * size_t(argb->h))};
-    for (int y = 0; y < argb->h; ++y)
-        std::memcpy(image.pixels.data() + size_t(y) * size_t(argb->w),
-                    static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch),
-                    size_t(argb->w) * 4);
-    SDL_FreeSurface(argb);
+    if (!surface) return std::nullopt;
+    // Converted straight into the image: a screen-sized picture is not held three times over.
+    PixelImage image{{surface->w, surface->h},
+                     std::vector<uint32_t>(size_t(surface->w) * size_t(surface->h))};
+    const bool converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, kTextureFormat, image.pixels.data(), surface->w * 4) == 0;
+    SDL_FreeSurface(surface);
+    if (!converted) return std::nullopt;
     return image;
 }
 
@@ -231,7 +256,8 @@ TextureId SdlRenderDevice::addTexture(SDL_Surface* surface) {
                             : SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
     SDL_Texture* texture = nullptr;
     if (argb && argb->w > 0 && argb->h > 0) {
-        texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, argb->w,
+        // Streaming: mapQuad reads the texels where the software renderer keeps them.
+        texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, argb->w,
                                     argb->h);
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
@@ -239,10 +265,11 @@ TextureId SdlRenderDevice::addTexture(SDL_Surface* surface) {
         }
     }
     const PixelSize size = argb ? PixelSize{argb->w, argb->h} : PixelSize{};
+    const Texels texels = texture ? scan(*argb) : Texels{};
     if (argb && argb != surface) SDL_FreeSurface(argb);
     SDL_FreeSurface(surface);
     if (!texture) return {};
-    textures_.push_back({texture, size});
+    textures_.push_back({texture, size, texels.opaque, texels.uniform});
     return {static_cast<uint32_t>(textures_.size())};
 }
 
@@ -261,6 +288,8 @@ void SdlRenderDevice::updateTexture(TextureId texture, PixelRect area,
         return;
     const SDL_Rect rect = toSdl(area);
     SDL_UpdateTexture(found->sdl, &rect, pixels.data(), area.w * 4);
+    textures_[texture.value - 1].opaque = false;  // the new texels may be neither
+    textures_[texture.value - 1].uniform.reset();
 }
 
 PixelSize SdlRenderDevice::textureSize(TextureId texture) const {
@@ -292,8 +321,9 @@ PixelRect SdlRenderDevice::visibleArea() const {
     return activeClip_ ? intersect(*activeClip_, whole) : whole;
 }
 
-// A quad that is a rectangle (any turn, flips) goes through the blitter: on the software renderer
-// that is several times cheaper than rasterising textured triangles.
+// An upright rectangle goes through the blitter (a plain colour as a fill); a turned or skewed
+// one is mapped texel by texel straight into the frame. SDL's rotated copy would make a
+// surface per draw and its triangles cost several times as much.
 void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad, PixelRect area) {
     const PixelRect whole{0, 0, texture.size.width, texture.size.height};
     const PixelRect source = quad.source.empty() ? whole : intersect(quad.source, whole);
@@ -305,31 +335,35 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     const float width = across.length(), height = down.length();
     if (width <= 0 || height <= 0) return;
     const SDL_Color tint = toSdl(quad.tint);
-    SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.sdl, tint.a);
+    // Masks are copied unblended, so the mask target holds each texel's own alpha.
+    const bool blend = !drawingMasks_ && !(texture.opaque && tint.a == 255);
+    SDL_SetTextureBlendMode(texture.sdl, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
     const float tolerance = 1e-3f * std::max(width, height);
-    const bool rectangle = std::abs(dot(across, down)) <= 1e-4f * width * height &&
-                           (c[2] - (c[1] + down)).length() <= tolerance;
-    double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
-    int flip = cross(across, down) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (std::abs(std::abs(angle) - 180.0) < 1e-3) {  // a half turn is both flips
-        angle = 0;
-        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
-    }
-    if (std::abs(angle) < 1e-3) angle = 0;
-    const bool straight = angle == 0 && flip == SDL_FLIP_NONE;
-    // The scaled blit maps a cut-off part back to whole texels: under two texels it loses the
-    // draw. Such slivers are small, so rasterising them costs little.
-    const bool sliver = straight && visible != bounds &&
-                        (float(visible.w) * float(source.w) < 2 * width ||
-                         float(visible.h) * float(source.h) < 2 * height);
-    if (!rectangle || sliver) {
-        drawAsTriangles(texture, quad, source, tint);
+    const bool parallelogram = (c[2] - (c[1] + down)).length() <= tolerance;
+    const bool upright = std::abs(across.y) <= tolerance && std::abs(down.x) <= tolerance &&
+                         across.x > 0 && down.y > 0;
+    if (!upright) {
+        if (parallelogram && mapQuad(texture, quad, source, visible, tint, blend)) return;
+        SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture.sdl, tint.a);
+        const bool rectangle =
+            parallelogram && std::abs(dot(across, down)) <= 1e-4f * width * height;
+        if (!rectangle) return drawAsTriangles(texture, quad, source, tint);
+        // A turned mask into the mask target: SDL's turned copy.
+        const Vec2 center = (c[0] + c[2]) * 0.5f;
+        const SDL_FRect dst{center.x - width * 0.5f, center.y - height * 0.5f, width, height};
+        const SDL_Rect src = toSdl(source);
+        const double angle = std::atan2(across.y, across.x) * 180.0 / M_PI;
+        SDL_RenderCopyExF(renderer_, texture.sdl, &src, &dst, angle, nullptr,
+                          cross(across, down) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
-    const Vec2 center = (c[0] + c[2]) * 0.5f;
-    const SDL_Rect src = toSdl(source);
+    // The scaled blit maps a cut-off part back to whole texels: under two texels it loses the
+    // draw. Such slivers are small, so mapping them costs little.
+    const bool sliver = visible != bounds && (float(visible.w) * float(source.w) < 2 * width ||
+                                              float(visible.h) * float(source.h) < 2 * height);
+    if (sliver && mapQuad(texture, quad, source, visible, tint, blend)) return;
     // Sizes a hair off whole pixels (world-to-screen arithmetic) are snapped to them: the software
     // renderer truncates the size, and one pixel short turns a plain copy into a scaled one.
     auto snap = [](float v) {
@@ -339,13 +373,203 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     // A picture rasterised for this size lands within a pixel of it (its size is rounded to whole
     // texels): it is copied at its own size, a plain copy instead of a scaled one.
     auto own = [](float v, int texels) { return std::abs(v - texels) < 1 ? float(texels) : v; };
+    const Vec2 center = (c[0] + c[2]) * 0.5f;
     const float w = snap(own(width, source.w)), h = snap(own(height, source.h));
     const SDL_FRect dst{snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
-    if (straight)
-        SDL_RenderCopyF(renderer_, texture.sdl, &src, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture.sdl, &src, &dst, angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+    if (texture.uniform) {
+        // One colour stretched (a dim overlay): a fill blends the same pixels as the scaled blit,
+        // without reading a texel for each.
+        const Uint32 texel = *texture.uniform;
+        auto mod = [](Uint32 channel, Uint8 by) { return static_cast<Uint8>(channel * by / 255); };
+        const SDL_Color colour{mod(texel >> 16 & 0xFF, tint.r), mod(texel >> 8 & 0xFF, tint.g),
+                               mod(texel & 0xFF, tint.b), mod(texel >> 24, tint.a)};
+        if (fill(dst, area, colour, blend)) return;
+        SDL_SetRenderDrawBlendMode(renderer_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // SDL's modulating blitter reads every channel through its generic path, several times
+    // slower than these loops of the same arithmetic; an opaque copy at its own size is rows of
+    // memcpy. Other copies are SDL's (its plain alpha blend rounds its own way).
+    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool ownSize = w == float(source.w) && h == float(source.h);
+    if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
+        return;
+    // SDL scales a copy reaching past the output through a surface of the whole copy's size, made
+    // for each draw.
+    const PixelSize output = outputSize();
+    const bool pastOutput = dst.x < 0 || dst.y < 0 || dst.x + dst.w > float(output.width) ||
+                            dst.y + dst.h > float(output.height);
+    if (!ownSize && (modulated || pastOutput) &&
+        mapQuad(texture, quad, source, visible, tint, blend))
+        return;
+    SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.sdl, tint.a);
+    const SDL_Rect src = toSdl(source);
+    SDL_RenderCopyF(renderer_, texture.sdl, &src, &dst);
+}
+
+SDL_Surface* SdlRenderDevice::directFrame() {
+    if (drawingMasks_) return nullptr;
+    SDL_Surface* frame = frame_ ? frame_ : SDL_GetWindowSurface(window_);
+    return frame && frame->format->format == SDL_PIXELFORMAT_RGB888 ? frame : nullptr;
+}
+
+namespace {
+
+// x / 255 rounded down, exact for every product of two bytes.
+inline Uint32 div255(Uint32 x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// A texel modulated by a colour and blended over an RGB888 pixel as SDL's modulating blitters do
+// it: modulated, premultiplied, then the rest of the destination added, each step rounded down.
+struct Modulation {
+    Uint32 r, g, b, a;
+    bool colour, alpha;  // which parts differ from white
+    bool blend;          // false: the texel is copied (an opaque picture drawn opaque)
+    explicit Modulation(SDL_Color c, bool blending)
+        : r(c.r),
+          g(c.g),
+          b(c.b),
+          a(c.a),
+          colour(c.r != 255 || c.g != 255 || c.b != 255),
+          alpha(c.a != 255),
+          blend(blending) {}
+};
+
+inline void plot(Uint32& pixel, Uint32 texel, const Modulation& m) {
+    Uint32 a = m.blend ? texel >> 24 : 255;
+    if (m.alpha) a = div255(a * m.a);
+    if (a == 0) return;
+    Uint32 r = texel >> 16 & 0xFF, g = texel >> 8 & 0xFF, b = texel & 0xFF;
+    if (m.colour) r = div255(r * m.r), g = div255(g * m.g), b = div255(b * m.b);
+    if (a < 255) {
+        const Uint32 keep = 255 - a;
+        r = div255(r * a) + div255(keep * (pixel >> 16 & 0xFF));
+        g = div255(g * a) + div255(keep * (pixel >> 8 & 0xFF));
+        b = div255(b * a) + div255(keep * (pixel & 0xFF));
+    }
+    pixel = r << 16 | g << 8 | b;
+}
+
+inline Uint32* rowOf(SDL_Surface* surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                     size_t(y) * size_t(surface->pitch));
+}
+
+inline const Uint32& texelAt(const void* texels, int pitch, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(texels) +
+                                           size_t(y) * size_t(pitch))[x];
+}
+
+}  // namespace
+
+// Where SDL would put a copy at its own size: the float rectangle truncated, then clipped.
+bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SDL_FRect dst,
+                                    PixelRect area, SDL_Color tint, bool blend) {
+    SDL_Surface* frame = directFrame();
+    if (!frame) return false;
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), source.w, source.h};
+    const PixelRect drawn = intersect(placed, intersect(area, {0, 0, frame->w, frame->h}));
+    if (drawn.empty()) return true;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);
+    const Modulation m(tint, blend);
+    const bool copy = !blend && !m.colour;  // the frame ignores the texels' alpha byte
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        Uint32* row = rowOf(frame, y) + drawn.x;
+        const Uint32* from =
+            &texelAt(texels, pitch, source.x + drawn.x - placed.x, source.y + y - placed.y);
+        if (copy) {
+            std::memcpy(row, from, size_t(drawn.w) * 4);
+            continue;
+        }
+        for (int x = 0; x < drawn.w; ++x) plot(row[x], from[x], m);
+    }
+    SDL_UnlockTexture(texture.sdl);
+    return true;
+}
+
+// SDL's blended fill rounds as its modulating blitter does; a table of the destination's share
+// for each byte leaves one lookup and one add a channel.
+bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend) {
+    SDL_Surface* frame = directFrame();
+    if (!frame) return false;
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                           std::max(static_cast<int>(dst.w), 1),
+                           std::max(static_cast<int>(dst.h), 1)};
+    const PixelRect drawn = intersect(placed, intersect(area, {0, 0, frame->w, frame->h}));
+    const Uint32 a = blend ? colour.a : 255;
+    if (drawn.empty() || a == 0) return true;
+    SDL_RenderFlush(renderer_);
+    const Uint32 r = div255(colour.r * a), g = div255(colour.g * a), b = div255(colour.b * a);
+    std::array<Uint8, 256> kept;
+    for (Uint32 d = 0; d < 256; ++d) kept[d] = static_cast<Uint8>(div255(d * (255 - a)));
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        Uint32* row = rowOf(frame, y);
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
+            const Uint32 d = row[x];
+            row[x] = (r + kept[d >> 16 & 0xFF]) << 16 | (g + kept[d >> 8 & 0xFF]) << 8 |
+                     (b + kept[d & 0xFF]);
+        }
+    }
+    return true;
+}
+
+// Each frame pixel whose centre falls inside the parallelogram takes the texel under it (nearest,
+// as SDL samples), modulated and blended with SDL's own integer formulas. Only into the frame
+// itself, in the frame format the game opens; false leaves the draw to SDL.
+bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, PixelRect source,
+                              PixelRect visible, SDL_Color tint, bool blend) {
+    SDL_Surface* frame = directFrame();
+    if (!frame) return false;
+    visible = intersect(visible, {0, 0, frame->w, frame->h});
+    const auto& c = quad.corners;
+    const Vec2 across = c[1] - c[0], down = c[3] - c[0];
+    const float det = cross(across, down);
+    if (std::abs(det) < 1e-6f) return true;  // no area: nothing to draw
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl, nullptr, &locked, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // what SDL still has queued lands first
+    // Across a row, u and v (0..1 over the source) step by a constant.
+    const float dudx = down.y / det, dudy = -down.x / det;
+    const float dvdx = -across.y / det, dvdy = across.x / det;
+    const Modulation m(tint, blend);
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        const float py = float(y) + 0.5f - c[0].y;
+        // The row's pixels with 0 <= u < 1 and 0 <= v < 1, from the two pairs of edges.
+        float x0 = float(visible.x), x1 = float(visible.x + visible.w);
+        auto bound = [&](float at0, float step) {  // at0 + step * (px - c0.x) in [0, 1)
+            if (std::abs(step) < 1e-12f) {
+                if (at0 < 0 || at0 >= 1) x1 = x0;
+                return;
+            }
+            const float a = c[0].x - at0 / step, b = c[0].x + (1 - at0) / step;
+            x0 = std::max(x0, std::min(a, b) - 0.5f), x1 = std::min(x1, std::max(a, b) - 0.5f);
+        };
+        bound(py * dudy, dudx);
+        bound(py * dvdy, dvdx);
+        const int first = std::max(visible.x, static_cast<int>(std::ceil(x0)));
+        const int last = std::min(visible.x + visible.w, static_cast<int>(std::ceil(x1)));
+        Uint32* row = rowOf(frame, y);
+        const float px0 = float(first) + 0.5f - c[0].x;
+        float u = px0 * dudx + py * dudy, v = px0 * dvdx + py * dvdy;
+        for (int x = first; x < last; ++x, u += dudx, v += dvdx) {
+            const int tx =
+                source.x + std::clamp(static_cast<int>(u * float(source.w)), 0, source.w - 1);
+            const int ty =
+                source.y + std::clamp(static_cast<int>(v * float(source.h)), 0, source.h - 1);
+            plot(row[x], texelAt(locked, pitch, tx, ty), m);
+        }
+    }
+    SDL_UnlockTexture(texture.sdl);
+    return true;
 }
 
 // Four triangles around the centre: two would make an upright rectangle that SDL turns back
@@ -415,6 +639,7 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
             return;
         }
     }
+    if (mapTriangles(vertices, found)) return;
     std::vector<SDL_Vertex>& sdl = vertices_;
     sdl.clear();
     for (const Vertex& v : vertices.first(vertices.size() - vertices.size() % 3))
@@ -422,14 +647,102 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
     if (found) {
         SDL_SetTextureColorMod(found->sdl, 255, 255, 255);
         SDL_SetTextureAlphaMod(found->sdl, 255);
+        SDL_SetTextureBlendMode(found->sdl, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, found ? found->sdl : nullptr, sdl.data(),
                        static_cast<int>(sdl.size()), nullptr, 0);
 }
 
+// Each pixel whose centre is inside a triangle (on a shared edge, in exactly one of the two)
+// takes the vertex colours and texture coordinates interpolated there, the nearest texel
+// modulated by the colour and blended as SDL blends. SDL's own triangles make a surface for
+// each blended one.
+bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Texture* texture) {
+    SDL_Surface* frame = directFrame();
+    if (!frame) return false;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (texture && SDL_LockTexture(texture->sdl, nullptr, &locked, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);
+    const PixelRect area = intersect(visibleArea(), {0, 0, frame->w, frame->h});
+    // An edge from p to q owns the pixels on it when it runs down, or left along a row: of two
+    // triangles sharing it (in opposite directions) exactly one does.
+    auto owns = [](Vec2 p, Vec2 q) { return q.y > p.y || (q.y == p.y && q.x < p.x); };
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const Vertex* t[3] = {&vertices[i], &vertices[i + 1], &vertices[i + 2]};
+        float doubled = cross(t[1]->position - t[0]->position, t[2]->position - t[0]->position);
+        if (doubled < 0) std::swap(t[1], t[2]), doubled = -doubled;
+        if (doubled < 1e-6f) continue;
+        const Vec2 a = t[0]->position, b = t[1]->position, c = t[2]->position;
+        PixelRect box = boundsOf({a, b, c, c});
+        box = intersect(box, area);
+        if (box.empty()) continue;
+        const Vec2 edges[3][2] = {{b, c}, {c, a}, {a, b}};  // edge k faces vertex k
+        const bool owned[3] = {owns(b, c), owns(c, a), owns(a, b)};
+        const SDL_Color colour[3] = {toSdl(t[0]->color), toSdl(t[1]->color), toSdl(t[2]->color)};
+        const bool flat = std::memcmp(&colour[0], &colour[1], sizeof colour[0]) == 0 &&
+                          std::memcmp(&colour[0], &colour[2], sizeof colour[0]) == 0;
+        const float tw = texture ? float(texture->size.width) : 0;
+        const float th = texture ? float(texture->size.height) : 0;
+        for (int y = box.y; y < box.y + box.h; ++y) {
+            Uint32* row = rowOf(frame, y);
+            // Each edge bounds the row's pixels on one side; a pixel of margin, then the exact
+            // test below decides.
+            const float py = float(y) + 0.5f;
+            float from = float(box.x), to = float(box.x + box.w);
+            for (const auto& [p0, q] : edges) {
+                const float slope = p0.y - q.y;  // the edge function's change along the row
+                const float at = (q.x - p0.x) * (py - p0.y) - slope * p0.x;
+                if (slope > 0)
+                    from = std::max(from, -at / slope - 1.5f);
+                else if (slope < 0)
+                    to = std::min(to, -at / slope + 0.5f);
+            }
+            const int first = std::max(box.x, static_cast<int>(std::floor(from)));
+            const int last = std::min(box.x + box.w, static_cast<int>(std::ceil(to)));
+            for (int x = first; x < last; ++x) {
+                const Vec2 p{float(x) + 0.5f, py};
+                float weight[3];
+                bool inside = true;
+                for (int k = 0; k < 3 && inside; ++k) {
+                    const float e = cross(edges[k][1] - edges[k][0], p - edges[k][0]);
+                    inside = e > 0 || (e == 0 && owned[k]);
+                    weight[k] = e / doubled;
+                }
+                if (!inside) continue;
+                SDL_Color mixed = colour[0];
+                if (!flat) {
+                    auto mix = [&](Uint8 SDL_Color::*channel) {
+                        const float v = weight[0] * float(colour[0].*channel) +
+                                        weight[1] * float(colour[1].*channel) +
+                                        weight[2] * float(colour[2].*channel);
+                        return static_cast<Uint8>(std::clamp(v, 0.f, 255.f));
+                    };
+                    mixed = {mix(&SDL_Color::r), mix(&SDL_Color::g), mix(&SDL_Color::b),
+                             mix(&SDL_Color::a)};
+                }
+                Uint32 texel = 0xFFFFFFFFu;  // untextured: the colour alone
+                if (texture) {
+                    const float u =
+                        weight[0] * t[0]->uv.x + weight[1] * t[1]->uv.x + weight[2] * t[2]->uv.x;
+                    const float v =
+                        weight[0] * t[0]->uv.y + weight[1] * t[1]->uv.y + weight[2] * t[2]->uv.y;
+                    const int tx = std::clamp(static_cast<int>(u * tw), 0, texture->size.width - 1);
+                    const int ty =
+                        std::clamp(static_cast<int>(v * th), 0, texture->size.height - 1);
+                    texel = texelAt(locked, pitch, tx, ty);
+                }
+                plot(row[x], texel, Modulation(mixed, true));
+            }
+        }
+    }
+    if (texture) SDL_UnlockTexture(texture->sdl);
+    return true;
+}
+
 void SdlRenderDevice::setClip(std::optional<PixelRect> clip) {
     clip_ = clip;
-    applyClip(mask_ ? within(clip, mask_->limit) : clip);
+    applyClip(masking_ ? within(clip, mask_.limit) : clip);
 }
 
 void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
@@ -442,34 +755,38 @@ void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
     }
 }
 
+// The mask's buffers are kept between masks, so a masked draw allocates nothing once they have
+// grown.
 void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) {
-    if (mask_) endMask();
-    ActiveMask active{{masks.begin(), masks.end()}, visibility, {}, {}, {}};
+    if (masking_) endMask();
+    ActiveMask& active = mask_;
+    active.masks.assign(masks.begin(), masks.end());
+    active.visibility = visibility;
     PixelRect bounds;
     for (const SpriteMask& mask : masks)
         if (find(mask.quad.texture)) bounds = unite(bounds, boundsOf(mask.quad.corners));
     const PixelSize output = outputSize();
     active.region = intersect(bounds, {0, 0, output.width, output.height});
     if (clip_) active.region = intersect(active.region, *clip_);
-    if (!active.region.empty()) active.before = readPixels(active.region);
+    if (!active.region.empty()) readInto(active.region, active.before);
     // Nothing drawn under the mask may reach pixels that endMask() could need and not have.
     active.limit = visibility == MaskVisibility::Inside ? active.region : clip_;
-    mask_ = std::move(active);
-    applyClip(within(clip_, mask_->limit));
+    masking_ = true;
+    applyClip(within(clip_, active.limit));
 }
 
 void SdlRenderDevice::endMask() {
-    if (!mask_) return;
-    const ActiveMask active = std::move(*mask_);
-    mask_.reset();
+    if (!masking_) return;
+    masking_ = false;
     applyClip(clip_);
+    const ActiveMask& active = mask_;
     if (active.region.empty()) return;
 
-    const std::vector<uint8_t> inside = maskCoverage(active);
+    coverMasks(active);
     const bool hideInside = active.visibility == MaskVisibility::Outside;
-    std::vector<uint32_t> hidden(inside.size());
-    for (size_t i = 0; i < inside.size(); ++i)
-        hidden[i] = (inside[i] != 0) == hideInside ? (active.before[i] | kOpaque) : 0;
+    std::vector<uint32_t>& hidden = texels_;
+    for (size_t i = 0; i < inside_.size(); ++i)
+        hidden[i] = (inside_[i] != 0) == hideInside ? (active.before[i] | kOpaque) : 0;
 
     // Opaque texels blit as an exact copy and transparent ones leave the frame untouched.
     SDL_Texture* layer = scratchTexture(restoreLayer_, SDL_TEXTUREACCESS_STREAMING);
@@ -479,11 +796,12 @@ void SdlRenderDevice::endMask() {
     SDL_RenderCopy(renderer_, layer, &area, &onScreen);
 }
 
-std::vector<uint8_t> SdlRenderDevice::maskCoverage(const ActiveMask& active) {
+void SdlRenderDevice::coverMasks(const ActiveMask& active) {
     const PixelRect& region = active.region;
-    std::vector<uint8_t> inside(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
-    std::vector<uint32_t> texels(inside.size());
+    inside_.assign(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
+    texels_.resize(inside_.size());
     SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
+    drawingMasks_ = true;
     const SDL_Rect area{0, 0, region.w, region.h};
     const Vec2 offset{static_cast<float>(region.x), static_cast<float>(region.y)};
     for (const SpriteMask& mask : active.masks) {
@@ -498,17 +816,14 @@ std::vector<uint8_t> SdlRenderDevice::maskCoverage(const ActiveMask& active) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer_, &area);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        // Copied without blending, the target holds each texel's own alpha.
-        SDL_SetTextureBlendMode(texture->sdl, SDL_BLENDMODE_NONE);
         copyQuad(*texture, local, {0, 0, region.w, region.h});
-        SDL_SetTextureBlendMode(texture->sdl, SDL_BLENDMODE_BLEND);
-        SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels.data(), area.w * 4);
+        SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels_.data(), area.w * 4);
         const uint32_t cutoff = toByte(mask.alphaCutoff);
-        for (size_t i = 0; i < texels.size(); ++i)
-            if (texels[i] >> 24 > cutoff) inside[i] = 1;
+        for (size_t i = 0; i < texels_.size(); ++i)
+            if (texels_[i] >> 24 > cutoff) inside_[i] = 1;
     }
+    drawingMasks_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
-    return inside;
 }
 
 SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
@@ -524,20 +839,33 @@ SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
 }
 
 void SdlRenderDevice::present() {
-    if (mask_) endMask();
+    if (masking_) endMask();
     SDL_RenderPresent(renderer_);
 }
 
 std::vector<uint32_t> SdlRenderDevice::readPixels(PixelRect area) {
+    std::vector<uint32_t> pixels;
+    readInto(area, pixels);
+    return pixels;
+}
+
+void SdlRenderDevice::readInto(PixelRect area, std::vector<uint32_t>& pixels) {
     const PixelSize output = outputSize();
     area = intersect(area, {0, 0, output.width, output.height});
-    std::vector<uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
-    if (area.empty()) return pixels;
+    pixels.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+    if (area.empty()) return;
     SDL_RenderFlush(renderer_);
-    const SDL_Rect rect = toSdl(area);
-    SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, pixels.data(), area.w * 4);
+    if (SDL_Surface* frame = directFrame()) {
+        // Read in place: SDL's read of a window converts through a surface of its own.
+        for (int y = 0; y < area.h; ++y) {
+            const Uint32* row = rowOf(frame, area.y + y) + area.x;
+            for (int x = 0; x < area.w; ++x) pixels[size_t(y) * size_t(area.w) + x] = row[x];
+        }
+    } else {
+        const SDL_Rect rect = toSdl(area);
+        SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, pixels.data(), area.w * 4);
+    }
     for (uint32_t& pixel : pixels) pixel |= kOpaque;
-    return pixels;
 }
 
 bool SdlRenderDevice::savePng(const std::string& path) {

@@ -14,6 +14,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Color;
+struct SDL_FRect;
 struct SDL_Vertex;
 
 namespace qb {
@@ -42,6 +43,8 @@ class SdlRenderDevice : public RenderDevice {
                           int pixelHeight = 0) override;
     std::optional<PixelImage> loadPixels(const std::string& path, int pixelWidth = 0,
                                          int pixelHeight = 0) override;
+    std::optional<PixelImage> decodePixels(const std::string& path, int pixelWidth,
+                                           int pixelHeight) const override;
     TextureId createTextureFromImageData(std::span<const uint8_t> encoded) override;
     TextureId createTextureFromPixels(int width, int height,
                                       std::span<const uint32_t> pixels) override;
@@ -66,6 +69,8 @@ class SdlRenderDevice : public RenderDevice {
     struct Texture {
         SDL_Texture* sdl = nullptr;
         PixelSize size;
+        bool opaque = false;              // every texel has full alpha
+        std::optional<uint32_t> uniform;  // every texel is this one (0xAARRGGBB)
     };
     struct ActiveMask {
         std::vector<SpriteMask> masks;
@@ -80,9 +85,17 @@ class SdlRenderDevice : public RenderDevice {
     const Texture* find(TextureId texture) const;
     PixelRect visibleArea() const;  // the output within the clip in force
     void copyQuad(const Texture& texture, const TexturedQuad& quad, PixelRect area);
+    SDL_Surface* directFrame();  // the frame's pixels, when drawing may write them itself
+    bool mapTriangles(std::span<const Vertex> vertices, const Texture* texture);
+    bool copyAtOwnSize(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
+                       SDL_Color tint, bool blend);
+    bool fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend);
+    bool mapQuad(const Texture& texture, const TexturedQuad& quad, PixelRect source,
+                 PixelRect visible, SDL_Color tint, bool blend);
     void drawAsTriangles(const Texture& texture, const TexturedQuad& quad, PixelRect source,
                          SDL_Color tint);
-    std::vector<uint8_t> maskCoverage(const ActiveMask& active);
+    void coverMasks(const ActiveMask& active);  // into inside_
+    void readInto(PixelRect area, std::vector<uint32_t>& pixels);
     SDL_Texture* scratchTexture(SDL_Texture*& slot, int access);
     void applyClip(std::optional<PixelRect> clip);
 
@@ -95,7 +108,11 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_set<std::string> failed_;  // paths already reported
     std::optional<PixelRect> clip_;
     std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
-    std::optional<ActiveMask> mask_;
+    ActiveMask mask_;                      // in force while masking_
+    bool masking_ = false;
+    std::vector<uint8_t> inside_;          // the masks' coverage of the region
+    std::vector<uint32_t> texels_;         // a mask's texels read back, then the pixels put back
+    bool drawingMasks_ = false;            // the renderer draws into maskTarget_, not the frame
     SDL_Texture* maskTarget_ = nullptr;    // the masks are drawn here to read their alpha
     SDL_Texture* restoreLayer_ = nullptr;  // the hidden pixels, blitted back at endMask
 };

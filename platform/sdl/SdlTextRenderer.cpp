@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -105,9 +106,13 @@ _TTF_Font* SdlTextRenderer::font(const TextStyle& style) {
 TextImage SdlTextRenderer::render(std::string_view utf8, const TextStyle& style) {
     if (utf8.empty() || style.pixelSize <= 0) return {};
     const bool korean = style.language == TextLanguage::Korean;
-    std::string key = std::to_string(style.pixelSize) + ',' + std::to_string(style.wrapWidth) +
-                      ',' + std::to_string(static_cast<int>(style.align)) + ',' +
-                      (korean ? 'k' : 'j') + (style.bold ? 'b' : 'r') + '\n';
+    // Built in a buffer kept between calls: a text drawn every frame is found without allocating.
+    std::string& key = key_;
+    key.clear();
+    char head[64];
+    std::snprintf(head, sizeof head, "%d,%d,%d,%c%c\n", style.pixelSize, style.wrapWidth,
+                  static_cast<int>(style.align), korean ? 'k' : 'j', style.bold ? 'b' : 'r');
+    key += head;
     key += utf8;
     if (auto cached = cache_.find(key); cached != cache_.end()) {
         cached->second.lastFrame = frame_;
@@ -135,7 +140,7 @@ TextImage SdlTextRenderer::render(std::string_view utf8, const TextStyle& style)
                  inkBounds(pixels, surface->w, surface->h)};
         SDL_FreeSurface(surface);
     }
-    cache_[std::move(key)] = {image, frame_};
+    cache_[key] = {image, frame_};
     return image;
 }
 

@@ -50,6 +50,7 @@ class SdlTextRenderer : public TextRenderer {
     bool ttfReady_ = false;
     std::array<Font, 4> fonts_;  // [bold][korean]
     std::unordered_map<std::string, Entry> cache_;
+    std::string key_;  // the key of the text being rendered
     uint64_t frame_ = 0;
     int renders_ = 0;
 };

@@ -159,6 +159,31 @@ TEST_F(AudioDeviceTest, MissingClipsAndSourcesBeyondTheLimitFailQuietly) {
     EXPECT_FALSE(audio.isPlaying(reused)) << "the new source starts silent";
 }
 
+// A clip decoded ahead on a thread of its own loads as it would have: the same id on every load,
+// and a file that cannot be decoded fails with one line naming the file.
+TEST_F(AudioDeviceTest, PreloadedClipsLoadAndFailAsLoadedOnes) {
+    SdlAudioDevice audio(log, trace);
+    const std::string broken = folder.write("broken.wav", "RIFF....WAVE nonsense");
+    const std::string missing = folder.path("missing.wav");
+    for (const std::string& path : {shortClip, broken, missing}) {
+        audio.preload(path);
+        audio.preload(path);  // a second preload of the same file waits with the first
+    }
+    const ClipId click = audio.loadClip(shortClip);
+    EXPECT_TRUE(click.valid());
+    audio.preload(shortClip);  // already loaded: nothing more to decode
+    EXPECT_EQ(audio.loadClip(shortClip), click);
+    for (const std::string& path : {broken, missing}) {
+        EXPECT_FALSE(audio.loadClip(path).valid());
+        EXPECT_EQ(linesMentioning(path), 1);
+    }
+    EXPECT_EQ(linesMentioning("missing.wav (no such file)"), 1);
+    const SourceId effects = audio.createSource();
+    audio.playOneShot(effects, click);
+    EXPECT_TRUE(audio.isPlaying(effects));
+    audio.preload(longClip);  // still decoding when the device goes: it waits, then frees it
+}
+
 TEST_F(AudioDeviceTest, MuteAndVolumeAreKeptPerSource) {
     SdlAudioDevice audio(log, trace);
     const SourceId a = audio.createSource(), b = audio.createSource();

@@ -168,6 +168,106 @@ TEST_F(SdlRenderDeviceTest, UprightTriangleQuadsKeepTheirTexelsTintAndBlending) 
     EXPECT_TRUE(near(pixel({300, 100}), kBlack));
 }
 
+// The device draws tinted copies, opaque copies and stretched plain colours in loops of its own;
+// every pixel must be what SDL's own blit would have made of the same draw over the same frame.
+TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
+    constexpr int kSize = 64;
+    // Every alpha, and colours that round differently, so a formula off by one shows.
+    std::vector<uint32_t> translucent(kSize * kSize), opaque(kSize * kSize), backdrop(400 * 400);
+    for (uint32_t i = 0; i < translucent.size(); ++i) {
+        translucent[i] = (i * 7 % 256) << 24 | (i * 13 % 256) << 16 | (i * 29 % 256) << 8 | i % 256;
+        opaque[i] = translucent[i] | 0xFF000000u;
+    }
+    for (uint32_t i = 0; i < backdrop.size(); ++i) backdrop[i] = 0xFF000000u | i * 2654435761u >> 8;
+    const std::vector<uint32_t> plain(16 * 16, 0x9E1E1A2Eu);  // one colour at 62 % alpha
+    struct Case {
+        const char* name;
+        const std::vector<uint32_t>& texels;
+        int size;
+        SDL_Rect to;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"tinted, translucent", translucent, kSize, {37, 52, kSize, kSize}, {0.8f, 0.4f, 1, 0.7f}},
+        {"faded, opaque", opaque, kSize, {100, 20, kSize, kSize}, {1, 1, 1, 0.5f}},
+        {"coloured, opaque", opaque, kSize, {-20, 370, kSize, kSize}, {0.3f, 1, 0.6f, 1}},
+        {"opaque at its own size, cut by the edge", opaque, kSize, {360, -10, kSize, kSize}, {}},
+        {"plain colour stretched", plain, 16, {0, 0, 400, 400}, {}},
+        {"plain colour tinted and stretched", plain, 16, {50, 70, 250, 130}, {1, 0.5f, 0.5f, 0.9f}},
+    };
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(frame);
+    auto sdlTexture = [&](const std::vector<uint32_t>& texels, int size) {
+        SDL_Texture* t =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+        SDL_UpdateTexture(t, nullptr, texels.data(), size * 4);
+        return t;
+    };
+    SDL_Texture* sdlBackdrop = sdlTexture(backdrop, 400);
+    const TextureId ownBackdrop = device.createTextureFromPixels(400, 400, backdrop);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_RenderCopy(sdl, sdlBackdrop, nullptr, nullptr);
+        SDL_Texture* picture = sdlTexture(c.texels, c.size);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        SDL_SetTextureColorMod(picture, byte(c.tint.r), byte(c.tint.g), byte(c.tint.b));
+        SDL_SetTextureAlphaMod(picture, byte(c.tint.a));
+        SDL_RenderCopy(sdl, picture, nullptr, &c.to);
+        SDL_DestroyTexture(picture);
+        std::vector<uint32_t> expected(400 * 400);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, expected.data(), 400 * 4);
+
+        device.drawQuad({ownBackdrop, placed({200, 200}, {400, 400}, 0), {}, {}});
+        const TextureId own = device.createTextureFromPixels(c.size, c.size, c.texels);
+        const Vec2 centre{c.to.x + c.to.w / 2.0f, c.to.y + c.to.h / 2.0f};
+        device.drawQuad({own, placed(centre, {float(c.to.w), float(c.to.h)}, 0), {}, c.tint});
+        device.destroyTexture(own);
+        const std::vector<uint32_t> drawn = device.readPixels({0, 0, 400, 400});
+        int differing = 0;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            differing += (drawn[i] | 0xFF000000u) != (expected[i] | 0xFF000000u);
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyTexture(sdlBackdrop);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(frame);
+}
+
+// Turned, skewed and flipped pictures and triangles are mapped into the frame by the device:
+// each pixel whose centre is inside takes the texel under it, nothing outside is touched, and
+// two triangles sharing an edge cover its pixels once (a half-transparent fill shows a seam).
+TEST_F(SdlRenderDeviceTest, MappedQuadsAndTrianglesCoverEachPixelOnce) {
+    device.clear({0, 0, 0, 1});
+    std::vector<uint32_t> halves(8 * 8);
+    for (int i = 0; i < 64; ++i) halves[i] = i % 8 < 4 ? 0xFFFF0000 : 0xFF00FF00;
+    const TextureId picture = device.createTextureFromPixels(8, 8, halves);
+    // A quarter turn: the left (red) half of the picture lands on top.
+    const Corners turned = placed({100, 100}, {80, 80}, 90);
+    device.drawQuad({picture, turned, {}, {}});
+    EXPECT_TRUE(near(pixel(at(turned, 0.25f, 0.5f)), kRed));
+    EXPECT_TRUE(near(pixel(at(turned, 0.75f, 0.5f)), kGreen));
+    EXPECT_TRUE(near(pixel({100, 50}), kBlack));  // above the turned square
+    // Skewed: a parallelogram leaning right; its box corners stay untouched.
+    const Corners skewed{Vec2{240, 40}, Vec2{340, 40}, Vec2{380, 140}, Vec2{280, 140}};
+    device.drawQuad({picture, skewed, {}, {1, 1, 1, 1}});
+    EXPECT_TRUE(near(pixel(at(skewed, 0.1f, 0.9f)), kRed));
+    EXPECT_TRUE(near(pixel({245, 135}), kBlack));
+    EXPECT_TRUE(near(pixel({375, 45}), kBlack));
+
+    const Color half{1, 1, 1, 0.5f};
+    const std::vector<Vertex> square = {{{200, 200}, half, {}}, {{300, 200}, half, {}},
+                                        {{300, 300}, half, {}}, {{200, 200}, half, {}},
+                                        {{300, 300}, half, {}}, {{200, 300}, half, {}},
+                                        {{20, 300}, half, {}},  {{60, 300}, half, {}},
+                                        {{40, 340}, half, {}}};  // keeps it from being a quad
+    device.drawTriangles(square);
+    const std::vector<uint32_t> covered = device.readPixels({200, 200, 100, 100});
+    for (uint32_t p : covered) ASSERT_TRUE(near(p, 0x808080)) << pixels::hex(p);
+    EXPECT_TRUE(near(pixel({199, 250}), kBlack));
+    EXPECT_TRUE(near(pixel({300, 250}), kBlack));
+}
+
 TEST_F(SdlRenderDeviceTest, ClipKeepsDrawsInsideUntilReset) {
     const TextureId white = solid(0xFFFFFFFF);
     const Corners fullScreen = placed({200, 200}, {400, 400}, 0);
