@@ -1,6 +1,7 @@
-// JsonText: the depth walk and the forgiving writer.
+// JsonText: the depth walk, the forgiving writer and the strict readers.
 #include "platform/base/JsonText.h"
 
+#include <fstream>
 #include <vector>
 
 namespace qb {
@@ -62,6 +63,34 @@ std::optional<std::string> firstTooDeep(const nlohmann::json& j, std::size_t max
 
 std::string jsonText(const nlohmann::json& j, int indent) {
     return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json parseDocument(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "cannot open the file";
+        return std::nullopt;
+    }
+    // Read in blocks, up to one byte past the cap, so a device such as /dev/zero ends there too.
+    std::string text;
+    char block[1 << 16];
+    while (text.size() <= kMaxJsonFileBytes && in.read(block, sizeof block).gcount() > 0)
+        text.append(block, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxJsonFileBytes) {
+        why = "larger than " + std::to_string(kMaxJsonFileBytes) + " bytes";
+        return std::nullopt;
+    }
+    nlohmann::json j = parseDocument(text);
+    if (j.is_discarded()) {
+        why = "not valid JSON";
+        return std::nullopt;
+    }
+    return j;
 }
 
 }  // namespace qb

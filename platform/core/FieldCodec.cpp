@@ -1,6 +1,8 @@
 // FieldCodec: shared readers for vectors and colours.
 #include "platform/core/FieldCodec.h"
 
+#include <cmath>
+
 namespace qb {
 
 void readFloats(const json& j, float* out, size_t minCount, size_t maxCount, LoadContext& ctx) {
@@ -10,6 +12,7 @@ void readFloats(const json& j, float* out, size_t minCount, size_t maxCount, Loa
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.fail("expected numbers");
         out[i] = j[i].get<float>();
+        if (!std::isfinite(out[i])) ctx.fail("expected finite numbers");
     }
 }
 
