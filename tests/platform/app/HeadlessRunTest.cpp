@@ -39,10 +39,21 @@ pid_t startGame(std::vector<std::string> args, const std::string& output) {
     return pid;
 }
 
-// The exit code, or 128 + the signal that killed it.
+// A hang guard far beyond any start or stop, never the measure of one.
+constexpr auto kHangGuard = std::chrono::minutes(4);
+
+// The exit code, or 128 + the signal that killed it; -1 for a game killed at the hang guard.
 int exitOf(pid_t pid) {
+    const auto guard = std::chrono::steady_clock::now() + kHangGuard;
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+        if (std::chrono::steady_clock::now() > guard) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -94,8 +105,8 @@ TEST(HeadlessRunTest, SigtermAndSigintEndTheRunWithOneLineAndProgressKept) {
             startGame({"--level", "3", "--prefs", prefs, "--log", log, "--script", script},
                       out("signal.out"));
         ASSERT_GT(game, 0);
-        // The dump says the game runs; a hang guard only, far beyond any start.
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+        // The dump says the game runs.
+        const auto guard = std::chrono::steady_clock::now() + kHangGuard;
         while (!readJson(running).is_object() && std::chrono::steady_clock::now() < guard)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         kill(game, signal);
