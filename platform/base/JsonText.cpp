@@ -1,8 +1,9 @@
 // JsonText: the depth walk, the forgiving writer and the strict readers.
 #include "platform/base/JsonText.h"
 
-#include <fstream>
 #include <vector>
+
+#include "platform/base/FileBytes.h"
 
 namespace qb {
 
@@ -71,19 +72,16 @@ nlohmann::json parseDocument(std::string_view text) {
 }
 
 std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot open the file";
-        return std::nullopt;
-    }
-    // Read in blocks, up to one byte past the cap, so a device such as /dev/zero ends there too.
     std::string text;
-    char block[1 << 16];
-    while (text.size() <= kMaxJsonFileBytes && in.read(block, sizeof block).gcount() > 0)
-        text.append(block, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxJsonFileBytes) {
-        why = "larger than " + std::to_string(kMaxJsonFileBytes) + " bytes";
-        return std::nullopt;
+    switch (readFileBytes(path, kMaxInputFileBytes, text)) {
+        case FileRead::Ok:
+            break;
+        case FileRead::Missing:
+            why = "cannot open the file";
+            return std::nullopt;
+        case FileRead::TooLarge:
+            why = "larger than " + std::to_string(kMaxInputFileBytes) + " bytes";
+            return std::nullopt;
     }
     nlohmann::json j = parseDocument(text);
     if (j.is_discarded()) {

@@ -20,15 +20,11 @@ inline constexpr std::size_t kMaxJsonDepth = 128;
 std::optional<std::string> firstTooDeep(const nlohmann::json& j,
                                         std::size_t maxDepth = kMaxJsonDepth);
 
-// The largest JSON file the game reads from disk (scenes, templates, skeletons, clips, scripts,
-// build settings): a larger one is refused before it is read.
-inline constexpr std::size_t kMaxJsonFileBytes = std::size_t{32} << 20;  // 32 MiB
-
 // text as one JSON document, whitespace aside; discarded when anything else follows it. (The
 // parser alone stops at a NUL byte and takes what came before it for the whole text.)
 nlohmann::json parseDocument(std::string_view text);
 
-// A JSON file read whole, of at most kMaxJsonFileBytes, as one document; nothing when it cannot
+// A JSON file read whole, of at most kMaxInputFileBytes, as one document; nothing when it cannot
 // be, with the reason in `why`: "cannot open the file", "larger than ... bytes" or "not valid
 // JSON".
 std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& why);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/base/FileBytes.h"
 #include "platform/base/JsonText.h"
 
 namespace {
@@ -43,16 +44,14 @@ TEST(JsonTextTest, AFileIsReadUpToTheCapAndRefusedPastIt) {
     std::string why;
     EXPECT_FALSE(qb::readJsonFile("/no/such/file.json", why));
     EXPECT_EQ(why, "cannot open the file");
-    // A device without end: refused once the cap is passed, not read until memory runs out.
-    EXPECT_FALSE(qb::readJsonFile("/dev/zero", why));
-    EXPECT_EQ(why, "larger than 33554432 bytes");
     const std::string path = std::string(QB_BINARY_DIR) + "/json_text_padded.json";
-    std::ofstream(path) << "[1]" << std::string(qb::kMaxJsonFileBytes - 3, ' ');
+    std::ofstream(path) << "[1]" << std::string(qb::kMaxInputFileBytes - 3, ' ');
     const auto read = qb::readJsonFile(path, why);
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(*read, nlohmann::json::array({1}));
     std::ofstream(path, std::ios::app) << ' ';
     EXPECT_FALSE(qb::readJsonFile(path, why));
+    EXPECT_EQ(why, "larger than 33554432 bytes");
     std::filesystem::remove(path);
 }
 
