@@ -50,7 +50,10 @@ requires(std::integral<T> || std::floating_point<T>) &&
                          std::to_string(std::numeric_limits<T>::max()));
         }
         if constexpr (std::floating_point<T>) {
-            if (!std::isfinite(j.get<T>())) ctx.fail("expected a finite number");
+            // Checked as a double, before a conversion to a narrower type could overflow.
+            const double d = j.get<double>();
+            if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<T>::max())
+                ctx.fail("expected a finite number");
         }
         v = j.get<T>();
     }
