@@ -25,7 +25,7 @@ qb::Sequence DataInter::load() {
         engine().log().write(outcome.error);
         co_return;
     }
-    engine().log().write(outcome.body);
+    engine().log().detail(outcome.body);
     json = std::move(outcome.body);
     std::string why;
     std::optional<Root> root = parseRoot(json, why);
@@ -33,6 +33,13 @@ qb::Sequence DataInter::load() {
         engine().log().write("The list of games cannot be used (" + why + ")");
         co_return;
     }
-    for (const Inter& entry : root->inter) data.push_back(entry);
+    std::string names;
+    for (const Inter& entry : root->inter) {
+        data.push_back(entry);
+        names += (names.empty() ? "" : ", ") + entry.name;
+    }
     isDataAvaialble = !data.empty();
+    engine().log().write("The list of games holds " + std::to_string(data.size()) +
+                         (data.size() == 1 ? " game" : " games") +
+                         (names.empty() ? "" : " (" + names + ")"));
 }

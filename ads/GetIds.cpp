@@ -5,6 +5,7 @@
 
 #include "ads/Fetch.h"
 #include "ads/GetData.h"
+#include "platform/base/JsonText.h"
 #include "platform/core/Engine.h"
 
 QB_REGISTER_COMPONENT(GetIds);
@@ -24,7 +25,7 @@ qb::Sequence GetIds::load() {
     }
     json = std::move(outcome.body);
     std::string why = "the body is not valid JSON";
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json parsed = qb::parseDocument(json);
     std::optional<MyData> record;
     if (!parsed.is_discarded()) record = qb::TextRecord<MyData>::fromFetched(parsed, why);
     if (!record) {

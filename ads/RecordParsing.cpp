@@ -5,6 +5,7 @@
 
 #include "ads/DataInter.h"
 #include "ads/GetData.h"
+#include "platform/base/JsonText.h"
 
 std::optional<int> GetData::parseDecimal(const std::string& text) {
     int value = 0;
@@ -15,7 +16,7 @@ std::optional<int> GetData::parseDecimal(const std::string& text) {
 }
 
 std::optional<MyData> GetData::parseRecord(const std::string& text, std::string& why) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = qb::parseDocument(text);
     if (parsed.is_discarded()) {
         why = "the body is not valid JSON";
         return std::nullopt;
@@ -29,7 +30,7 @@ std::optional<MyData> GetData::parseRecord(const std::string& text, std::string&
 }
 
 std::optional<DataInter::Root> DataInter::parseRoot(const std::string& text, std::string& why) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = qb::parseDocument(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         why = parsed.is_discarded() ? "the body is not valid JSON" : "expected a JSON object";
         return std::nullopt;

@@ -15,7 +15,7 @@ void CarryLevel::CheckTaskCompletion() {
     if (isTaskComplete || !successtarget) return;
     const float d = qb::distance(transform().position(), successtarget->position());
     engine().log().write(gameObject().name() + ": let go " + std::to_string(d) + " from its place");
-    if (!(d < reach_)) return;
+    if (!within(transform().position(), successtarget->position(), reach_)) return;
     markSolved();
     startSequence(OnTaskComplete(), "OnTaskComplete");
 }

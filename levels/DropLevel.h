@@ -13,13 +13,13 @@ class DropLevel : public LevelScript {
     virtual void CheckTaskCompletion(qb::Vec3 pos) = 0;
 
   protected:
-    // True when pos lies less than reach (strict) from the target's world position; the
-    // distance goes to the log either way.
+    // True when pos lies less than reach (strict) from the target's world position, a distance
+    // that is not finite never; the distance goes to the log either way.
     bool dropReaches(qb::Vec3 pos, const qb::Transform* target, float reach) const {
         if (!target) return false;
         const float d = qb::distance(pos, target->position());
         engine().log().write(gameObject().name() + ": dropped " + std::to_string(d) +
                              " from the target");
-        return d < reach;
+        return within(pos, target->position(), reach);
     }
 };

@@ -16,7 +16,7 @@ void Level2::onPointerUp() {
 
 void Level2::CheckTaskCompletion() {
     if (isTaskComplete || !heartsprite) return;
-    if (qb::distance(transform().position(), heartsprite->transform().position()) >= 2.0f) return;
+    if (!within(transform().position(), heartsprite->transform().position(), 2.0f)) return;
     markSolved();
     hideHintButton();
     if (HeartParticle) HeartParticle->setActive(true);

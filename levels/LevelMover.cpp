@@ -2,10 +2,12 @@
 #include "levels/LevelMover.h"
 
 void reportRelease(DropLevel& level, const qb::Transform& mover) {
-    level.CheckTaskCompletion(mover.position());
+    if (mover.position().finite()) level.CheckTaskCompletion(mover.position());
 }
 
 void reportRelease(PullLevel& level, const qb::Transform& mover) {
     const qb::Transform* parent = mover.parent();
-    level.CheckTaskCompletion(mover.position(), parent ? parent->position() : qb::Vec3{});
+    const qb::Vec3 home = parent ? parent->position() : qb::Vec3{};
+    if (mover.position().finite() && home.finite())
+        level.CheckTaskCompletion(mover.position(), home);
 }

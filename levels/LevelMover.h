@@ -34,7 +34,8 @@ class LevelMover : public PointerFollower {
 
 // What the real movers tell their level script on release, while the mover is still where it was
 // let go: its position (levels 10, 12, 14, 18, 23, 26), or its own and its parent's positions,
-// which say how far it was pulled (levels 4, 20).
+// which say how far it was pulled (levels 4, 20). A position gone NaN or infinite is not reported:
+// no level's test can count it as a hit.
 void reportRelease(DropLevel& level, const qb::Transform& mover);
 void reportRelease(PullLevel& level, const qb::Transform& mover);
 

@@ -18,11 +18,23 @@ std::optional<qb::Vec3> LevelScript::pointerWorldPoint(qb::Engine& engine, const
                                                        float z) {
     const auto& input = engine.input();
     if (!camera || (input.isTouchPlatform() && input.touchCount() == 0)) return std::nullopt;
-    return camera->screenToWorldPoint(input.position(), z);
+    const qb::Vec3 p = camera->screenToWorldPoint(input.position(), z);
+    if (!p.finite()) return std::nullopt;
+    return p;
 }
 
 std::optional<qb::Vec3> LevelScript::pointerWorldPoint(float z) const {
     return pointerWorldPoint(engine(), levelcam, z);
+}
+
+bool LevelScript::within(qb::Vec3 a, qb::Vec3 b, float radius) {
+    const float d = qb::distance(a, b);
+    return std::isfinite(d) && d < radius;
+}
+
+bool LevelScript::apart(qb::Vec3 a, qb::Vec3 b, float length) {
+    const float d = qb::distance(a, b);
+    return std::isfinite(d) && d > length;
 }
 
 float LevelScript::erasedPercent(const qb::EraseSurface* surface) {
@@ -154,9 +166,8 @@ bool LevelScript::strokeReaches(const Stroke& stroke, const qb::Transform& targe
                                 std::optional<float> minLength) {
     const qb::Vec3 t = target.position();
     const qb::Vec3 flat{t.x, t.y, 0};
-    return qb::distance(stroke.downpos, flat) < radius &&
-           qb::distance(stroke.lastpos, flat) < radius &&
-           (!minLength || qb::distance(stroke.downpos, stroke.lastpos) > *minLength);
+    return within(stroke.downpos, flat, radius) && within(stroke.lastpos, flat, radius) &&
+           (!minLength || apart(stroke.downpos, stroke.lastpos, *minLength));
 }
 
 // --- erase ---------------------------------------------------------------------------------

@@ -52,9 +52,14 @@ class LevelScript : public qb::Component {
     // GameManager.isPaused: a panel or popup is open over the level.
     static bool gamePaused();
     // The mouse, or the first touch while one is down, seen through camera at depth z; nothing
-    // without a camera, or on the phone without a touch.
+    // without a camera, on the phone without a touch, or where the point is not finite (what
+    // follows the pointer then stays where it was).
     static std::optional<qb::Vec3> pointerWorldPoint(qb::Engine& engine, const qb::Camera* camera,
                                                      float z);
+    // The distance tests of every completion check. A position gone NaN or infinite is a miss
+    // both ways, so no comparison of a non-finite distance can solve a level.
+    static bool within(qb::Vec3 a, qb::Vec3 b, float radius);  // closer than radius
+    static bool apart(qb::Vec3 a, qb::Vec3 b, float length);   // farther than length
     // An erased fraction as the levels count it: a whole percentage, halves to the even one.
     static float erasedPercent(const qb::EraseSurface* surface);
 

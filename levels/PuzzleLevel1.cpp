@@ -19,7 +19,7 @@ void PuzzleLevel1::onPointerUp() {
 
 void PuzzleLevel1::CheckTaskCompletion() {
     if (isTaskComplete || !successtarget) return;
-    if (qb::distance(transform().position(), successtarget->position()) >= 2.0f) return;
+    if (!within(transform().position(), successtarget->position(), 2.0f)) return;
     markSolved();
     OnTaskComplete();
 }

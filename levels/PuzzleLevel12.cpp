@@ -15,10 +15,7 @@ void PuzzleLevel12::describe(qb::FieldList<PuzzleLevel12>& f) {
 }
 
 void PuzzleLevel12::CheckTaskCompletion(qb::Vec3 pos) {
-    if (!target) return;
-    const float d = qb::distance(pos, target->position());
-    engine().log().write("Level 12: dropped " + std::to_string(d) + " from the target");
-    if (d < 1.3f) startSequence(OnTaskComplete(), "OnTaskComplete");
+    if (dropReaches(pos, target, 1.3f)) startSequence(OnTaskComplete(), "OnTaskComplete");
 }
 
 qb::Sequence PuzzleLevel12::OnTaskComplete() {

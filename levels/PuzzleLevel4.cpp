@@ -17,7 +17,7 @@ void PuzzleLevel4::describe(qb::FieldList<PuzzleLevel4>& f) {
 }
 
 void PuzzleLevel4::CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) {
-    if (qb::distance(curposm, parentpos) > 1.0f) startSequence(OnTaskComplete(), "OnTaskComplete");
+    if (apart(curposm, parentpos, 1.0f)) startSequence(OnTaskComplete(), "OnTaskComplete");
 }
 
 qb::Sequence PuzzleLevel4::OnTaskComplete() {

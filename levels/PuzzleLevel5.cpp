@@ -9,10 +9,11 @@ QB_REGISTER_COMPONENT(PuzzleLevel5);
 
 namespace {
 
-// Unit length, and a zero vector stays zero (a press in the very corner has no direction).
+// Unit length; a zero vector stays zero (a press in the very corner has no direction), and one
+// that is not finite stays not finite, so the turn it gives is a miss.
 qb::Vec3 direction(qb::Vec3 v) {
     const float length = v.magnitude();
-    return length > 1e-5f ? v * (1 / length) : qb::Vec3{};
+    return length <= 1e-5f ? qb::Vec3{} : v * (1 / length);
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ void PuzzleLevel5::onPointerUp() {
 
 void PuzzleLevel5::CheckTaskCompletion() {
     if (isTaskComplete) return;
-    const float d = qb::distance(direction(downpos), direction(lastpos));
-    engine().log().write("Level 5: swipe turned by " + std::to_string(d));
-    if (!(d > 0.05f)) return;
+    const qb::Vec3 from = direction(downpos), to = direction(lastpos);
+    engine().log().write("Level 5: swipe turned by " + std::to_string(qb::distance(from, to)));
+    if (!apart(from, to, 0.05f)) return;
     markSolved();
     startSequence(OnTaskComplete(), "OnTaskComplete");
 }

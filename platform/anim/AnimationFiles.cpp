@@ -1,9 +1,10 @@
 // AnimationFiles: the per-path caches of parsed skeletons and clips.
 #include "platform/anim/AnimationFiles.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
+
+#include "platform/base/JsonText.h"
 
 namespace qb {
 
@@ -22,15 +23,13 @@ const T* load(std::map<std::string, Loaded<T>>& cache, const std::filesystem::pa
     auto it = cache.find(key);
     if (it == cache.end()) {
         Loaded<T> loaded;
-        std::ifstream in(file);
-        json j = in ? json::parse(in, nullptr, false) : json();
-        if (!in.is_open())
-            loaded.error = key + ": cannot open the file";
-        else if (j.is_discarded())
-            loaded.error = key + ": not valid JSON";
+        std::string why;
+        const std::optional<json> j = qb::readJsonFile(file.string(), why);
+        if (!j)
+            loaded.error = key + ": " + why;
         else
             try {
-                loaded.value = std::make_unique<T>(parse(j));
+                loaded.value = std::make_unique<T>(parse(*j));
             } catch (const AnimationJson::Error& e) {
                 loaded.error = key + ": " + e.what();
             }

@@ -2,12 +2,17 @@
 #include "platform/app/App.h"
 
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "platform/app/GameServices.h"
+#include "platform/base/JsonText.h"
+#include "platform/core/InputRecorder.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ScriptRunner.h"
+#include "platform/core/StateDump.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/FrameRenderer.h"
@@ -17,6 +22,33 @@
 namespace qb {
 
 namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void noteStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// Headless, SIGTERM and SIGINT end the run after the frame under way. (SDL's own handlers turn
+// them into a quit request that only a window's event loop reads.)
+void stopOnSignals() {
+    struct sigaction action = {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+// Writes the recorded script and, beside it, the state it should replay to.
+void saveRecording(const InputRecorder& recorder, const std::string& path, Engine& engine) {
+    const std::string sessionDump = path + ".session.json", replayDump = path + ".replay.json";
+    std::ofstream(sessionDump) << jsonText(StateDump::capture(engine), 2) << '\n';
+    std::ofstream out(path);
+    out << jsonText(recorder.script(engine.clock().time(), replayDump), 2) << '\n';
+    engine.log().write(out ? "Recorded " + std::to_string(recorder.size()) + " input events to " +
+                                 path + "; its replay dumps to " + replayDump +
+                                 ", to compare with " + sessionDump
+                           : "Cannot write the recording " + path);
+}
 
 void queueWindowEvents(SdlEvents& events, Engine& engine) {
     for (const WindowEvent& e : events.poll()) {
@@ -138,6 +170,10 @@ int App::run(int argc, const char* const* argv) {
 
     SdlEvents* events = services.windowEvents();
     const bool windowed = events != nullptr;
+    if (!windowed) stopOnSignals();
+    const bool recording = !options.recordPath.empty();
+    InputRecorder recorder;
+    int exitCode = 0;
     engine.loadScene(0);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -146,6 +182,14 @@ int App::run(int argc, const char* const* argv) {
             if (!options.scriptPath.empty() &&
                 script.finished(engine.clock().time(), engine.clock().realTime()))
                 break;
+            if (const int signal = stopSignal) {
+                exitCode = 128 + signal;
+                engine.log().write(std::string("Stopped by ") +
+                                   (signal == SIGINT ? "SIGINT" : "SIGTERM") + " at " +
+                                   std::to_string(engine.clock().time()) +
+                                   " s of game time; progress is saved");
+                break;
+            }
             double dt = options.dt;
             if (windowed) {
                 queueWindowEvents(*events, engine);
@@ -156,17 +200,22 @@ int App::run(int argc, const char* const* argv) {
                 std::this_thread::sleep_until(
                     last + std::chrono::duration_cast<Clock::duration>(frameTime));
                 const auto now = Clock::now();
-                dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
+                // A recording steps a fixed frame, so that its replay runs the same frames.
+                if (!recording)
+                    dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
                 last = now;
             }
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time() + dt * engine.clock().timeScale(),
                               ScriptRunner::Phase::BeforeFrame);
             services.frame(dt);
+            if (recording)
+                recorder.record(engine.clock().time(), engine.input().appliedThisFrame());
             if (!options.scriptPath.empty())
                 script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);
             if (windowed || options.draw) services.present();
         }
+        if (recording) saveRecording(recorder, options.recordPath, engine);
     } catch (const ScriptError& e) {
         std::cerr << "qimbrel: script: " << e.what() << "\n";
         return 2;
@@ -174,7 +223,7 @@ int App::run(int argc, const char* const* argv) {
         std::cerr << "qimbrel: " << e.what() << "\n";
         return 1;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace qb

@@ -11,7 +11,9 @@ class ScriptRunner;
 
 class App {
   public:
-    // Returns the process exit code: 0 on a normal end, 2 for a refused command line or script.
+    // Returns the process exit code: 0 on a normal end, 1 for a scene that cannot be built, 2 for
+    // a refused command line or script, and 128 + the signal's number for a headless run ended by
+    // SIGTERM (143) or SIGINT (130).
     static int run(int argc, const char* const* argv);
     // What the options make of the game's services: a window, or offscreen with --headless.
     static GameSetup setup(const AppOptions& options);

@@ -1,7 +1,9 @@
-// JsonText: the depth walk and the forgiving writer.
+// JsonText: the depth walk, the forgiving writer and the strict readers.
 #include "platform/base/JsonText.h"
 
 #include <vector>
+
+#include "platform/base/FileBytes.h"
 
 namespace qb {
 
@@ -62,6 +64,31 @@ std::optional<std::string> firstTooDeep(const nlohmann::json& j, std::size_t max
 
 std::string jsonText(const nlohmann::json& j, int indent) {
     return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json parseDocument(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+std::optional<nlohmann::json> readJsonFile(const std::string& path, std::string& why) {
+    std::string text;
+    switch (readFileBytes(path, kMaxInputFileBytes, text)) {
+        case FileRead::Ok:
+            break;
+        case FileRead::Missing:
+            why = "cannot open the file";
+            return std::nullopt;
+        case FileRead::TooLarge:
+            why = "larger than " + std::to_string(kMaxInputFileBytes) + " bytes";
+            return std::nullopt;
+    }
+    nlohmann::json j = parseDocument(text);
+    if (j.is_discarded()) {
+        why = "not valid JSON";
+        return std::nullopt;
+    }
+    return j;
 }
 
 }  // namespace qb

@@ -15,13 +15,21 @@ void Log::addSecret(std::string secret) {
     if (!secret.empty()) secrets_.push_back(std::move(secret));
 }
 
-void Log::write(std::string_view raw) {
+void Log::write(std::string_view line) {
+    emit(line, true);
+}
+
+void Log::detail(std::string_view line) {
+    emit(line, false);
+}
+
+void Log::emit(std::string_view raw, bool terminal) {
     std::string line(raw);
     for (const auto& secret : secrets_) {
         for (size_t at = line.find(secret); at != std::string::npos; at = line.find(secret, at))
             line.replace(at, secret.size(), "***");
     }
-    if (!quiet_) std::cerr << line << '\n';
+    if (terminal && !quiet_) std::cerr << line << '\n';
     if (file_.is_open()) file_ << line << '\n' << std::flush;
     if (trace_) trace_->event("log", {{"line", line}});
     lines_.push_back(std::move(line));

@@ -19,11 +19,16 @@ class Log {
     void addSecret(std::string secret);
 
     void write(std::string_view line);
+    // A line for the file and the trace only: a whole fetched record, which a developer reads
+    // there and which would flood the terminal.
+    void detail(std::string_view line);
 
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view fragment) const;
 
   private:
+    void emit(std::string_view line, bool terminal);
+
     std::ofstream file_;
     Trace* trace_ = nullptr;
     bool quiet_ = false;

@@ -27,6 +27,7 @@ struct Vec3 {
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr Vec2 xy() const { return {x, y}; }
+    bool finite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 };
 
 inline float distance(Vec3 a, Vec3 b) {

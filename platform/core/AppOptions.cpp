@@ -12,13 +12,15 @@ const char* AppOptions::usage() {
     return "usage: qimbrel [options]\n"
            "  --headless        run without a window, drawing offscreen\n"
            "  --draw            headless: draw every frame as the window does\n"
-           "  --dt S            headless fixed frame step in seconds (default 1/60)\n"
+           "  --dt S            fixed frame step in seconds, headless or recording (default 1/60)\n"
            "  --screen WxH      screen size in pixels (headless default 1080x1920)\n"
            "  --prefs PATH      stored settings file (default under $XDG_DATA_HOME/qimbrel)\n"
            "  --settings PATH   build settings file (servers, access code, store host)\n"
            "  --log PATH        also write the log to this file\n"
            "  --trace PATH      write one JSON line per event to this file\n"
            "  --script PATH     timed input (JSON); the run ends at its \"until\"\n"
+           "  --record PATH     write the session's input as a script that replays it; the\n"
+           "                    window then steps --dt of game time a frame\n"
            "  --touch           behave as the touch platform\n"
            "  --level N         start at stored level N (playtesting)\n"
            "  --scene FILE      run this scene file (under assets/) instead of the game\n"
@@ -79,6 +81,8 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
             o.tracePath = value();
         else if (arg == "--script")
             o.scriptPath = value();
+        else if (arg == "--record")
+            o.recordPath = value();
         else if (arg == "--scene")
             o.scenePath = value();
         else if (arg == "--assets")

@@ -1,9 +1,10 @@
 // BuildSettings: reading and checking the settings file.
 #include "platform/core/BuildSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/base/JsonText.h"
 
 namespace qb {
 
@@ -21,9 +22,9 @@ constexpr double kMinTimeout = 0.001;
 BuildSettings BuildSettings::load(const std::string& path) {
     BuildSettings s;
     if (path.empty()) return s;
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the settings file");
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::string why;
+    const nlohmann::json j = readJsonFile(path, why).value_or(nlohmann::json());
+    if (!why.empty()) throw std::runtime_error(path + ": " + why);
     if (!j.is_object()) throw std::runtime_error(path + ": the settings file is not a JSON object");
     for (const auto& item : j.items()) {
         // Named, not bound: clang 14 (the fuzz build) cannot capture bindings in the lambdas.

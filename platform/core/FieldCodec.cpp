@@ -1,6 +1,9 @@
 // FieldCodec: shared readers for vectors and colours.
 #include "platform/core/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
+
 namespace qb {
 
 void readFloats(const json& j, float* out, size_t minCount, size_t maxCount, LoadContext& ctx) {
@@ -9,7 +12,10 @@ void readFloats(const json& j, float* out, size_t minCount, size_t maxCount, Loa
                  (maxCount > minCount ? " to " + std::to_string(maxCount) : "") + " numbers");
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.fail("expected numbers");
-        out[i] = j[i].get<float>();
+        const double d = j[i].get<double>();  // checked before a float could overflow
+        if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
+            ctx.fail("expected finite numbers");
+        out[i] = static_cast<float>(d);
     }
 }
 

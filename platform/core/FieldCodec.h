@@ -2,10 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -36,6 +40,21 @@ requires(std::integral<T> || std::floating_point<T>) &&
         if (!j.is_number()) ctx.fail("expected a number");
         if constexpr (std::integral<T>) {
             if (!j.is_number_integer()) ctx.fail("expected an integer");
+            // Checked in 64 bits, where the parser keeps integers: a narrower field would wrap.
+            const bool fits =
+                j.is_number_unsigned()
+                    ? j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max())
+                    : std::in_range<T>(j.get<std::int64_t>());
+            if (!fits)
+                ctx.fail("expected an integer from " +
+                         std::to_string(std::numeric_limits<T>::min()) + " to " +
+                         std::to_string(std::numeric_limits<T>::max()));
+        }
+        if constexpr (std::floating_point<T>) {
+            // Checked as a double, before a conversion to a narrower type could overflow.
+            const double d = j.get<double>();
+            if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<T>::max())
+                ctx.fail("expected a finite number");
         }
         v = j.get<T>();
     }

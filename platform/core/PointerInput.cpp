@@ -5,6 +5,7 @@ namespace qb {
 
 void PointerInput::beginFrame() {
     pressed_ = released_ = back_ = false;
+    applied_.clear();
     const size_t first = next_;
     // A press ends the frame's events and a release has a frame of its own: the game sees the
     // pointer where it was pressed, follows it for a frame, and sees it let go where it was, even
@@ -13,6 +14,7 @@ void PointerInput::beginFrame() {
         const InputEvent& e = pending_[next_];
         if (e.kind == InputEvent::Kind::Up && next_ > first) break;
         edge = e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Up;
+        applied_.push_back(e);
         switch (e.kind) {
             case InputEvent::Kind::Down:
                 position_ = e.screen;

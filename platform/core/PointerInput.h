@@ -21,6 +21,8 @@ class PointerInput {
     // press, the moves and the release in three frames, each at its own position.
     void queue(const InputEvent& event) { pending_.push_back(event); }
     void beginFrame();
+    // The events beginFrame applied this frame, in order: what a recorder writes down.
+    const std::vector<InputEvent>& appliedThisFrame() const { return applied_; }
 
     Vec2 position() const { return position_; }  // mouse position, or the first touch's
     bool held() const { return held_; }
@@ -37,6 +39,7 @@ class PointerInput {
     std::vector<InputEvent>
         pending_;  // drained from next_; reused, so steady frames allocate nothing
     size_t next_ = 0;
+    std::vector<InputEvent> applied_;  // reused likewise
     Vec2 position_{};
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     bool touchPlatform_ = false;

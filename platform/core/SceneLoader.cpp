@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <set>
 
 #include "platform/base/JsonText.h"
@@ -96,10 +95,10 @@ nlohmann::json SceneLoader::expandTexts(const nlohmann::json& j, LoadContext& ct
 
 const nlohmann::json& SceneLoader::document(const std::string& file) {
     if (auto it = documents_.find(file); it != documents_.end()) return it->second;
-    std::ifstream in(engine_.assetPath(file));
-    if (!in) throw SceneLoadError(file + ": cannot open the file");
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) throw SceneLoadError(file + ": not valid JSON");
+    std::string why;
+    std::optional<nlohmann::json> read = readJsonFile(engine_.assetPath(file), why);
+    if (!read) throw SceneLoadError(file + ": " + why);
+    nlohmann::json& j = *read;
     if (const auto deep = firstTooDeep(j))
         LoadContext(engine_, file)
             .failAt(*deep, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");

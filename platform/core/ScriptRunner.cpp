@@ -2,6 +2,7 @@
 #include "platform/core/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/base/JsonText.h"
@@ -16,9 +17,17 @@ namespace {
 void requirePosition(const nlohmann::json& e) {
     const bool world = e.contains("world"), screen = e.contains("screen");
     if (world == screen) throw ScriptError("needs exactly one of \"world\" or \"screen\"");
-    const auto& p = world ? e["world"] : e["screen"];
+    const char* key = world ? "world" : "screen";
+    const auto& p = e[key];
     if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
         throw ScriptError("position must be [x, y] numbers");
+    for (size_t i = 0; i < 2; ++i) {
+        const double v = p[i].get<double>();
+        if (!std::isfinite(v) || std::abs(v) > ScriptRunner::kMaxCoordinate)
+            throw ScriptError("/" + std::string(key) + "/" + std::to_string(i) + ": " +
+                              jsonText(p[i]) + " is not a finite coordinate within +-" +
+                              std::to_string(static_cast<long>(ScriptRunner::kMaxCoordinate)));
+    }
 }
 
 void requirePath(const nlohmann::json& e) {
@@ -49,12 +58,11 @@ void ScriptRunner::addType(const std::string& type, Phase phase, Check check, Ru
 }
 
 void ScriptRunner::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw ScriptError(path + ": cannot open the script");
-    nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
-    if (script.is_discarded()) throw ScriptError(path + ": not valid JSON");
+    std::string why;
+    const std::optional<nlohmann::json> script = readJsonFile(path, why);
+    if (!script) throw ScriptError(path + ": " + why);
     try {
-        load(script);
+        load(*script);
     } catch (const ScriptError& e) {
         throw ScriptError(path + ": " + e.what());
     }
@@ -67,8 +75,9 @@ void ScriptRunner::load(const nlohmann::json& script) {
                           std::to_string(kMaxJsonDepth) + " levels");
     if (!script.is_object()) throw ScriptError("a script is a JSON object");
     if (!script.contains("until") || !script["until"].is_number() ||
-        script["until"].get<double>() < 0)
-        throw ScriptError("needs a number \"until\" >= 0");
+        !(script["until"].get<double>() >= 0 && script["until"].get<double>() <= kMaxUntil))
+        throw ScriptError("needs a number \"until\" from 0 to " +
+                          std::to_string(static_cast<long>(kMaxUntil)) + " (seconds of game time)");
     if (!script.contains("events") || !script["events"].is_array())
         throw ScriptError("needs a list \"events\"");
     std::array<Timeline, 2> timelines;
@@ -76,7 +85,8 @@ void ScriptRunner::load(const nlohmann::json& script) {
         const auto& e = script["events"][i];
         const std::string where = "event " + std::to_string(i) + ": ";
         if (!e.is_object()) throw ScriptError(where + "not an object");
-        if (!e.contains("t") || !e["t"].is_number() || e["t"].get<double>() < 0)
+        if (!e.contains("t") || !e["t"].is_number() || !(e["t"].get<double>() >= 0) ||
+            !std::isfinite(e["t"].get<double>()))
             throw ScriptError(where + "needs a number \"t\" >= 0");
         if (!e.contains("type") || !e["type"].is_string())
             throw ScriptError(where + "needs a string \"type\"");
@@ -86,7 +96,10 @@ void ScriptRunner::load(const nlohmann::json& script) {
         try {
             type->second.check(e);
         } catch (const ScriptError& err) {
-            throw ScriptError(where + err.what());
+            // A check that names a field gives its path inside the event.
+            const std::string reason = err.what();
+            throw ScriptError(reason.starts_with('/') ? "/events/" + std::to_string(i) + reason
+                                                      : where + reason);
         }
         timelines[static_cast<size_t>(type->second.phase)].events.push_back(
             {e["t"].get<double>(), &type->second, e});

@@ -24,10 +24,14 @@ class ScriptError : public std::runtime_error {
 // dump (with "path"). Other layers add theirs (click, screenshot) with addType.
 // An event falls due in the first frame whose game time reaches its t: input is queued before
 // that frame runs, observations (dump, screenshot) are taken after it. A script nested deeper
-// than kMaxJsonDepth (128) levels of arrays and objects is refused.
+// than kMaxJsonDepth (128) levels of arrays and objects is refused, and so is an `until` past
+// kMaxUntil or a position that is not finite or lies past kMaxCoordinate.
 class ScriptRunner {
   public:
-    // Checks one event's own fields (throws ScriptError), then runs it when it falls due.
+    static constexpr double kMaxUntil = 86400;     // one day of game time
+    static constexpr double kMaxCoordinate = 1e6;  // world units or pixels, either sign
+    // Checks one event's own fields (throws ScriptError; a message that opens with '/' names a
+    // field's path inside the event), then runs it when it falls due.
     using Check = std::function<void(const nlohmann::json& event)>;
     using Run = std::function<void(const nlohmann::json& event)>;
 

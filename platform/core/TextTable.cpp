@@ -1,9 +1,9 @@
 // TextTable: parsing of the tab-separated text file.
 #include "platform/core/TextTable.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/base/FileBytes.h"
 
 namespace qb {
 
@@ -119,11 +119,17 @@ TextTable TextTable::parse(std::string_view content, const std::string& fileName
 }
 
 TextTable TextTable::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot open the text table");
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str(), file.string());
+    std::string content;
+    switch (readFileBytes(file.string(), kMaxInputFileBytes, content)) {
+        case FileRead::Ok:
+            return parse(content, file.string());
+        case FileRead::Missing:
+            throw std::runtime_error(file.string() + ": cannot open the text table");
+        case FileRead::TooLarge:
+            break;
+    }
+    throw std::runtime_error(file.string() + ": larger than " + std::to_string(kMaxInputFileBytes) +
+                             " bytes");
 }
 
 const std::vector<std::string>* TextTable::row(std::string_view key) const {

@@ -6,10 +6,10 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <optional>
 
+#include "platform/base/FileBytes.h"
 #include "platform/base/Log.h"
 
 namespace qb {
@@ -33,19 +33,6 @@ struct CurlHttpClient::Transfer {
 namespace {
 
 std::once_flag curlGlobalInit;
-
-enum class Read { Ok, Missing, TooLarge };
-
-// Reads at most kMaxCaFileBytes: one byte more means the file is over the cap.
-Read readCaFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Read::Missing;
-    out.resize(CurlHttpClient::kMaxCaFileBytes + 1);
-    in.read(out.data(), static_cast<std::streamsize>(out.size()));
-    out.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) return Read::Missing;
-    return out.size() > CurlHttpClient::kMaxCaFileBytes ? Read::TooLarge : Read::Ok;
-}
 
 // Scheme, host and port of an address, resolved against base when it is relative; empty when it
 // cannot be read.
@@ -140,14 +127,14 @@ CurlHttpClient::~CurlHttpClient() {
 std::string CurlHttpClient::loadCaBundle(const std::string& extraCaFile, Log& log) {
     if (extraCaFile.empty()) return {};
     std::string extra;
-    switch (readCaFile(extraCaFile, extra)) {
-        case Read::Ok:
+    switch (readFileBytes(extraCaFile, kMaxCaFileBytes, extra)) {
+        case FileRead::Ok:
             break;
-        case Read::Missing:
+        case FileRead::Missing:
             log.write("HTTP: cannot read the extra CA file " + extraCaFile +
                       "; using the system certificates only");
             return {};
-        case Read::TooLarge:
+        case FileRead::TooLarge:
             log.write("HTTP: the extra CA file " + extraCaFile + " is larger than " +
                       std::to_string(kMaxCaFileBytes) +
                       " bytes; using the system certificates only");
@@ -156,7 +143,7 @@ std::string CurlHttpClient::loadCaBundle(const std::string& extraCaFile, Log& lo
     // A CA blob replaces curl's bundle, so the system bundle goes into the blob too.
     std::string bundle;
     const char* systemBundle = curl_version_info(CURLVERSION_NOW)->cainfo;
-    if (!systemBundle || readCaFile(systemBundle, bundle) != Read::Ok)
+    if (!systemBundle || readFileBytes(systemBundle, kMaxCaFileBytes, bundle) != FileRead::Ok)
         log.write("HTTP: no system CA bundle found; trusting the extra CA file only");
     return bundle + "\n" + extra;
 }

@@ -34,7 +34,9 @@ int run(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& 
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? text : "";
+    // By its length: a key may hold a NUL byte, which the game wrote as any other.
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : "";
 }
 
 // A stored value for a log line: numbers as they are, text quoted and cut short, blobs by size.

@@ -231,6 +231,16 @@ TEST_F(GetDataTest, BrokenJsonBodiesCountAsFailedFetches) {
     EXPECT_GE(documents, 20);
 }
 
+TEST_F(GetDataTest, ARecordWithAnythingButWhitespaceAfterItCountsAsAFailedFetch) {
+    using namespace std::string_literals;
+    for (const std::string& tail : {"\0junk"s, "\0"s, " {}"s, "\n<html>"s}) {
+        SCOPED_TRACE(testing::PrintToString(tail));
+        serveConfig(record() + tail);
+        bootGame();
+        expectPresetKept("The configuration record cannot be used (the body is not valid JSON)");
+    }
+}
+
 TEST_F(GetDataTest, BodiesOfTheWrongShapeCountAsFailedFetches) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::pair<std::string, std::string> cases[] = {

@@ -42,6 +42,9 @@ TEST_F(GetIdsAndDataInterTest, RecordsOfTheSecondServerAreKept) {
     EXPECT_EQ(game.logo, adserver->server().baseUrl() + "/images/logo-moonmaze.png");
     EXPECT_EQ(game.redirect, "https://example.com/?game=moonmaze");
     EXPECT_TRUE(log.contains("\"name\": \"Moon Maze\"")) << "the body is logged";
+    EXPECT_EQ(logged("The list of games holds"),
+              std::vector<std::string>{"The list of games holds 1 game (Moon Maze)"})
+        << "the terminal's one line about it";
 
     bool posted = false;
     for (const auto& r : adserver->server().received()) {

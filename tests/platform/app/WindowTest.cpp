@@ -1,4 +1,4 @@
-// Window tests: the real game window under Xvfb, driven by xdotool: clicks, the back key, closing.
+// Window tests: the game window under Xvfb, driven by xdotool; a session recorded there replays.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -106,14 +106,16 @@ class WindowTest : public ::testing::Test {
 
     std::string file(const std::string& name) const { return (scratch_ / name).string(); }
 
-    // Starts qimbrel in the window with a trace, fresh stored settings and the script given;
-    // an empty scene starts the game itself.
-    void startGame(const std::string& scene, const json& script) {
+    // Starts qimbrel in the window with a trace, fresh stored settings, the script given and any
+    // further options; an empty scene starts the game itself.
+    void startGame(const std::string& scene, const json& script,
+                   const std::vector<std::string>& more = {}) {
         std::ofstream(file("script.json")) << script.dump();
         std::vector<std::string> args = {
             QB_QIMBREL, "--trace",          trace(), "--prefs", file("prefs.sqlite"),
             "--script", file("script.json")};
         if (!scene.empty()) args.insert(args.begin() + 1, {"--scene", scene});
+        args.insert(args.end(), more.begin(), more.end());
         game_ = spawn(args, file("game.out"));
         ASSERT_GT(game_, 0);
     }
@@ -185,6 +187,9 @@ class WindowTest : public ::testing::Test {
         std::ifstream in(file(name));
         return json::parse(in, nullptr, false);
     }
+
+    void solveLevelOne();
+    std::vector<std::string> startOptions_;  // for solveLevelOne's game
 
   private:
     // Output and errors go to one file; other descriptors stay open unless closeFd names one.
@@ -300,9 +305,13 @@ TEST_F(WindowTest, ScriptEndsTheWindowedRunAndFramesKeepToTheTargetRate) {
     EXPECT_GT(dump["frame"].get<double>(), 0);
 }
 
-TEST_F(WindowTest, LevelOneIsSolvedWithTheMouse) {
-    startGame("", {{"until", 120},
-                   {"events", {{{"t", 6.0}, {"type", "dump"}, {"path", file("level.json")}}}}});
+// Level 1 played with the mouse, as the two tests below do: the window is shown, the level up.
+// Drags the magnifier onto the lovers and waits for the win panel.
+void WindowTest::solveLevelOne() {
+    startGame("",
+              {{"until", 120},
+               {"events", {{{"t", 6.0}, {"type", "dump"}, {"path", file("level.json")}}}}},
+              startOptions_);
     const std::string window = gameWindow();
     ASSERT_TRUE(waitFor([&] { return dumped("level.json"); })) << "the level never showed";
 
@@ -326,4 +335,25 @@ TEST_F(WindowTest, LevelOneIsSolvedWithTheMouse) {
         << trace();
     quitGame();
     EXPECT_EQ(gameExit(), 0);
+}
+
+TEST_F(WindowTest, LevelOneIsSolvedWithTheMouse) {
+    solveLevelOne();
+}
+
+TEST_F(WindowTest, ASessionRecordedInTheWindowReplaysHeadlessToTheSameState) {
+    const std::string recording = file("recording.json");
+    startOptions_ = {"--record", recording};
+    ASSERT_NO_FATAL_FAILURE(solveLevelOne());
+    const json session = readDump("recording.json.session.json");
+    ASSERT_TRUE(session.is_object()) << "no dump of the session's end; see " << file("game.out");
+    EXPECT_TRUE(session["objects"]["Canvas/WinPanel"]["active"].get<bool>()) << "solved";
+
+    // Headless, at the window's size, from stored settings as fresh as the session's.
+    const std::string replay = std::string(QB_QIMBREL) + " --headless --screen 540x960 --prefs " +
+                               file("replay.sqlite") + " --script " + recording + " > " +
+                               file("replay.out") + " 2>&1";
+    ASSERT_EQ(std::system(replay.c_str()), 0) << "see " << file("replay.out");
+    EXPECT_EQ(readDump("recording.json.replay.json"), session)
+        << "compare " << recording << ".session.json and .replay.json";
 }

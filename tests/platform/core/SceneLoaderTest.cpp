@@ -91,7 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"vector", R"({"name": "L", "position": [0]})",
                 "/position: expected a list of 2 to 3"},
         BadFile{"colour", R"({"name": "L", "components": [{"type": "Probe", "tint": "red"}]})",
-                "/components/0/tint: expected a colour"}),
+                "/components/0/tint: expected a colour"},
+        BadFile{"intrange",
+                R"({"name": "L", "components": [{"type": "Probe", "count": 99999999999}]})",
+                "/components/0/count: expected an integer from -2147483648 to 2147483647"},
+        BadFile{
+            "unsignedrange",
+            R"({"name": "L", "components": [{"type": "Probe", "count": 18446744073709551615}]})",
+            "/components/0/count: expected an integer from"},
+        BadFile{"floatrange", R"({"name": "L", "rotation": 1e39})",
+                "/rotation: expected a finite number"},
+        BadFile{"vectorrange", R"({"name": "L", "position": [0, -1e300]})",
+                "/position: expected finite numbers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

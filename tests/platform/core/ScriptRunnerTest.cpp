@@ -1,5 +1,9 @@
 // Script tests: timed input drives a scene in game time; malformed scripts are refused.
+#include <gmock/gmock.h>
+
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "EngineFixture.h"
 #include "Probe.h"
@@ -57,6 +61,12 @@ TEST_F(ScriptRunnerTest, MalformedScriptsAreRefusedWithAReason) {
         {R"({"until": 1, "events": [{"t": 0, "type": "down"}]})", "\"world\" or \"screen\""},
         {R"({"until": 1, "events": [{"t": 0, "type": "move", "world": [1]}]})", "[x, y]"},
         {R"({"until": 1, "events": [{"t": 0, "type": "dump"}]})", "\"path\""},
+        {R"({"until": 1e300, "events": []})", "\"until\" from 0 to 86400"},
+        {R"({"until": 86400.5, "events": []})", "\"until\" from 0 to 86400"},
+        {R"({"until": 1, "events": [{"t": 0, "type": "down", "world": [1e300, 0]}]})",
+         "/events/0/world/0: 1e+300 is not a finite coordinate within +-1000000"},
+        {R"({"until": 1, "events": [{"t": 0, "type": "move", "screen": [0, -1000001]}]})",
+         "/events/0/screen/1: -1000001 is not a finite"},
     };
     for (const auto& [text, reason] : cases) {
         qb::ScriptRunner script(engine);
@@ -67,6 +77,37 @@ TEST_F(ScriptRunnerTest, MalformedScriptsAreRefusedWithAReason) {
             EXPECT_NE(std::string(e.what()).find(reason), std::string::npos)
                 << text << " -> " << e.what();
         }
+    }
+}
+
+TEST_F(ScriptRunnerTest, PositionsAndTimesThatAreNotFiniteAreRefusedNamingTheFileAndThePath) {
+    const std::string path = std::string(QB_BINARY_DIR) + "/overflowing_script.json";
+    // 1e39 is a finite double that is infinite as a float; 2e6 is finite but past the range.
+    for (const char* number : {"1e39", "2e6"}) {
+        std::ofstream(path) << R"({"until": 2, "events": [{"t": 0, "type": "down", "world": [0, 0]},
+            {"t": 1, "type": "move", "screen": [5, )"
+                            << number << "]}]}";
+        qb::ScriptRunner script(engine);
+        try {
+            script.loadFile(path);
+            ADD_FAILURE() << "accepted " << number;
+        } catch (const qb::ScriptError& e) {
+            EXPECT_THAT(e.what(), testing::StartsWith(path + ": /events/1/screen/1: "));
+            EXPECT_THAT(e.what(),
+                        testing::EndsWith(" is not a finite coordinate within +-1000000"));
+        }
+    }
+    // NaN and infinity as values built in code, where JSON text cannot hold them.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const json scripts[] = {
+        {{"until", 1}, {"events", {{{"t", 0}, {"type", "down"}, {"world", {nan, 0}}}}}},
+        {{"until", 1}, {"events", {{{"t", nan}, {"type", "up"}}}}},
+        {{"until", 1}, {"events", {{{"t", HUGE_VAL}, {"type", "up"}}}}},
+        {{"until", nan}, {"events", json::array()}},
+    };
+    for (const json& s : scripts) {
+        qb::ScriptRunner script(engine);
+        EXPECT_THROW(script.load(s), qb::ScriptError) << s.dump();
     }
 }
 

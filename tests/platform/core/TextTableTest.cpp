@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "TemplateFixture.h"
+#include "platform/base/FileBytes.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/TextTable.h"
 
@@ -73,6 +74,18 @@ TEST(TextTableTest, BadFilesNameTheFileAndLine) {
         }
     }
     EXPECT_THROW(qb::TextTable::load("/nonexistent/texts.tsv"), std::runtime_error);
+}
+
+TEST(TextTableTest, AFilePastTheCapIsRefusedUnparsed) {
+    const std::string path = std::string(QB_BINARY_DIR) + "/texts_over_the_cap.tsv";
+    std::ofstream(path) << "key\tEnglish\na\t" << std::string(qb::kMaxInputFileBytes, 'x') << '\n';
+    try {
+        qb::TextTable::load(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), path + ": larger than 33554432 bytes");
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(TextTableTest, EveryUtf8SequenceUpToTheLastCodePointIsAccepted) {
