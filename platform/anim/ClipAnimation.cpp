@@ -11,7 +11,7 @@ static const bool ClipAnimationRegistered = ComponentRegistry::add<ClipAnimation
 
 void ClipAnimation::describe(FieldList<ClipAnimation>& f) {
     f("clip", &ClipAnimation::clipFile_)("playAutomatically", &ClipAnimation::playAutomatically_);
-    f("loop", &ClipAnimation::loop_);
+    f("loop", &ClipAnimation::loop_)("clips", &ClipAnimation::clips_);
 }
 
 void ClipAnimation::onEnable() {
@@ -39,13 +39,26 @@ void ClipAnimation::play() {
     applyPose();
 }
 
+void ClipAnimation::playClip(const std::string& name) {
+    const auto found = clips_.find(name);
+    if (found == clips_.end()) {
+        engine().log().write("Animation on '" + gameObject().path() + "': no clip named '" + name +
+                             "'");
+        return;
+    }
+    clipFile_ = found->second;
+    clip_ = nullptr;
+    loadTried_ = false;
+    play();
+}
+
 void ClipAnimation::stop() {
     playing_ = false;
 }
 
 void ClipAnimation::update() {
     if (!playing_) return;
-    playhead_.advance(engine().clock().deltaTime());
+    playhead_.advance(engine().clock().deltaTime() * speed_);
     applyPose();
     if (playhead_.complete()) playing_ = false;
 }

@@ -2,6 +2,7 @@
 // wobble); scenes call it "Animation".
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,7 +15,8 @@
 namespace qb {
 
 // Scene fields: "clip" (file under assets/), "playAutomatically" (play whenever the component
-// is enabled and its object shown; default true) and "loop" (left out: the clip's own setting).
+// is enabled and its object shown; default true), "loop" (left out: the clip's own setting) and
+// "clips" (other clips by name, {"Door open": "clips/door_open.json"}, for playClip).
 // Clip file: {"duration": 1.0, "loop": true, "tracks": {"": {...}, "Child/Sub": {...}}}; each
 // track key is a path below this object ("" is the object itself), each value the tracks of
 // PoseTracks. The clip file is read on the first play; a missing or broken one, or a track whose
@@ -26,6 +28,13 @@ class ClipAnimation : public Component {
     void play();  // from the start, posed at once
     void stop();  // stays in the pose reached
     bool isPlaying() const { return playing_; }
+    // Makes the clip of that name (from "clips") the current one and plays it from the start. An
+    // unknown name gives a log line and changes nothing.
+    void playClip(const std::string& name);
+    const std::string& clipFile() const { return clipFile_; }
+    // Playback rate: 1 as authored, 0 holds the pose reached; negative counts as 0.
+    void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
+    float speed() const { return speed_; }
 
     void onEnable() override;
     void update() override;
@@ -38,6 +47,8 @@ class ClipAnimation : public Component {
     std::string clipFile_;
     bool playAutomatically_ = true;
     std::optional<bool> loop_;
+    std::map<std::string, std::string, std::less<>> clips_;
+    float speed_ = 1;
 
     const AnimationClip* clip_ = nullptr;
     bool loadTried_ = false;

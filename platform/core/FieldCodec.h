@@ -3,6 +3,7 @@
 
 #include <array>
 #include <concepts>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -103,6 +104,24 @@ struct FieldCodec<std::array<T, N>> {
     static json write(const std::array<T, N>& v) {
         json out = json::array();
         for (const auto& e : v) out.push_back(FieldCodec<T>::write(e));
+        return out;
+    }
+};
+
+// Values by name: {"Speed": 1, ...}.
+template <class T>
+struct FieldCodec<std::map<std::string, T, std::less<>>> {
+    static void read(const json& j, std::map<std::string, T, std::less<>>& v, LoadContext& ctx) {
+        if (!j.is_object()) ctx.fail("expected an object of named values");
+        v.clear();
+        for (const auto& [name, value] : j.items()) {
+            LoadContext::Step step(ctx, name);
+            FieldCodec<T>::read(value, v[name], ctx);
+        }
+    }
+    static json write(const std::map<std::string, T, std::less<>>& v) {
+        json out = json::object();
+        for (const auto& [name, value] : v) out[name] = FieldCodec<T>::write(value);
         return out;
     }
 };
