@@ -16,13 +16,8 @@ class Level2Test : public LevelTest<PuzzleLevel2, 2> {
         ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
         target = level->Targetpoint->position();
     }
-    // A stroke in small steps from one point to another, both relative to the target.
-    void stroke(qb::Vec3 from, qb::Vec3 to, int steps = 8) {
-        press(target + from);
-        for (int i = 1; i <= steps; ++i) moveTo(target + qb::lerp(from, to, float(i) / steps));
-        frame();
-        release();
-    }
+    // A stroke from one point to another, both relative to the target.
+    void stroke(qb::Vec3 from, qb::Vec3 to) { drawStroke(target + from, target + to); }
     float alertAlpha() const { return level->fadealert->color().a; }
 
     qb::Vec3 target;

@@ -58,6 +58,13 @@ class LevelFixture : public GameFixture {
         if (!found) ADD_FAILURE() << "template " << n << " has no script of the expected type";
         return found;
     }
+    // A stroke in small steps from one world point to another, then let go.
+    void drawStroke(qb::Vec3 from, qb::Vec3 to, int steps = 8) {
+        press(from);
+        for (int i = 1; i <= steps; ++i) moveTo(qb::lerp(from, to, float(i) / steps));
+        frame();
+        release();
+    }
 };
 
 // The tests of level template N, played by Script.
