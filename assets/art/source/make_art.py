@@ -11,6 +11,9 @@ import level2
 import level3
 import level4
 import level5
+import level8
+import level9
+import level10
 import shell
 from svgkit import write
 
@@ -41,4 +44,7 @@ if __name__ == "__main__":
     level3.build(skeleton)
     level4.build(skeleton)
     level5.build(skeleton)
+    level8.build(skeleton)
+    level9.build(skeleton)
+    level10.build(skeleton)
     shell.build()
