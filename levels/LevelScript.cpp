@@ -178,10 +178,10 @@ void LevelScript::giveCamera(qb::EraseSurface* surface) {
 
 // --- completion ----------------------------------------------------------------------------
 
-void LevelScript::wrongAnswerFlash(qb::SpriteRenderer* fadealert) {
-    if (!fadealert) return;
-    qb::Tweens::fade(*fadealert, 1, 0.2).onComplete([fadealert] {
-        qb::Tweens::fade(*fadealert, 0, 0.5);
+void LevelScript::fadeInAndOut(qb::SpriteRenderer* sprite, double inSeconds, double outSeconds) {
+    if (!sprite) return;
+    qb::Tweens::fade(*sprite, 1, inSeconds).onComplete([sprite, outSeconds] {
+        qb::Tweens::fade(*sprite, 0, outSeconds);
     });
 }
 

@@ -121,7 +121,9 @@ class LevelScript : public qb::Component {
     // The level camera for an erase surface's manager and for the surface itself.
     void giveCamera(qb::EraseSurface* surface);
 
-    void wrongAnswerFlash(qb::SpriteRenderer* fadealert);
+    void wrongAnswerFlash(qb::SpriteRenderer* fadealert) { fadeInAndOut(fadealert, 0.2, 0.5); }
+    // The sprite's alpha to 1 over inSeconds, then back to 0 over outSeconds.
+    static void fadeInAndOut(qb::SpriteRenderer* sprite, double inSeconds, double outSeconds);
     // The correct mark is uncovered left to right after `delay`, with the completion sound.
     void revealCorrect(double delay = 1.0);
     void completionPrologue();

@@ -43,7 +43,7 @@ qb::Sequence PuzzleLevel10::OnTaskComplete() {
         if (open) open->setMaskInteraction(qb::MaskInteraction::None);
     if (Girl1open) Girl1open->setAnimation("idle-open sad");
     if (Girl2open) Girl2open->setAnimation("idle-1-sad open");
-    if (glass) glass->playClip("Level 10 Glass Animation 2");
+    if (glass && glass->setClip("Level 10 Glass Animation 2")) glass->play();
     if (police) police->setAnimation("attack");
     co_await qb::wait(1);
     handOffToWinPanel();

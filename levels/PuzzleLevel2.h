@@ -7,7 +7,8 @@
 
 class PuzzleLevel2 : public StrokeLevel {
   public:
-    PuzzleLevel2() : StrokeLevel("level02") {}
+    // A stroke from and to within 1.5 of the target, longer than 0.05, solves.
+    PuzzleLevel2() : StrokeLevel("level02", {1.5f, 0.05f}) {}
 
     qb::SpriteRenderer* Tempbar = nullptr;  // faded in when solved
     qb::SkeletonAnimation* StatueAnimation = nullptr;

@@ -6,7 +6,8 @@
 
 class PuzzleLevel8 : public StrokeLevel {
   public:
-    PuzzleLevel8() : StrokeLevel("level08") {}
+    // A stroke from and to within 1.5 of the moon, longer than 0.05, solves.
+    PuzzleLevel8() : StrokeLevel("level08", {1.5f, 0.05f}) {}
 
     qb::GameObject* Fullmoon = nullptr;  // hidden until solved
     qb::GameObject* HalfMoon = nullptr;

@@ -1,9 +1,13 @@
-// StrokeLevel: the stroke's test.
+// StrokeLevel: the stroke's test on release.
 #include "levels/StrokeLevel.h"
+
+void StrokeLevel::onPointerUp() {
+    if (strokeRelease(stroke)) CheckTaskCompletion();
+}
 
 void StrokeLevel::CheckTaskCompletion() {
     if (isTaskComplete || !Targetpoint) return;
-    if (!strokeReaches(stroke, *Targetpoint, 1.5f, 0.05f)) {
+    if (!strokeReaches(stroke, *Targetpoint, reach_.radius, reach_.minLength)) {
         wrongAnswerFlash(fadealert);
         return;
     }

@@ -1,27 +1,34 @@
-// StrokeLevel: a level solved by a pencil stroke that begins and ends near its target point
-// (levels 2, 8, 11); any other stroke flashes red and the player may draw again at once.
+// StrokeLevel: a level script solved by a stroke that begins and ends near its target point, with
+// the red flash for any other stroke (levels 2, 7, 8, 11, 27, 29, 30).
 #pragma once
+
+#include <optional>
 
 #include "levels/LevelScript.h"
 
 class StrokeLevel : public LevelScript {
   public:
-    using LevelScript::LevelScript;
+    // How near the stroke's ends must come to the target (strict), and how far apart they must
+    // lie, if at all (strict): without a minimum length a tap on the target solves.
+    struct Reach {
+        float radius = 1.5f;
+        std::optional<float> minLength;
+    };
+
+    StrokeLevel(std::string texts, Reach reach) : LevelScript(std::move(texts)), reach_(reach) {}
 
     qb::SpriteRenderer* fadealert = nullptr;  // red overlay of the wrong-answer flash
     qb::Transform* Targetpoint = nullptr;
     Stroke stroke;
 
-    // On release: a stroke from and to within 1.5 of the target, longer than 0.05, solves.
+    // On release: a stroke that reaches the target solves; any other flashes red.
     void CheckTaskCompletion();
     virtual qb::Sequence OnTaskComplete() = 0;
 
     void update() override { strokeFollowStep(stroke); }
     void onPointerDown() override { strokePress(stroke); }
     void onPointerDrag() override { strokeDrag(stroke); }
-    void onPointerUp() override {
-        if (strokeRelease(stroke)) CheckTaskCompletion();
-    }
+    void onPointerUp() override;
 
   protected:
     template <class T>
@@ -30,4 +37,7 @@ class StrokeLevel : public LevelScript {
         f("fadealert", &T::fadealert)("Targetpoint", &T::Targetpoint);
         describeStroke(f);
     }
+
+  private:
+    Reach reach_;
 };

@@ -10,8 +10,9 @@ namespace qb {
 static const bool ClipAnimationRegistered = ComponentRegistry::add<ClipAnimation>("Animation");
 
 void ClipAnimation::describe(FieldList<ClipAnimation>& f) {
-    f("clip", &ClipAnimation::clipFile_)("playAutomatically", &ClipAnimation::playAutomatically_);
-    f("loop", &ClipAnimation::loop_)("clips", &ClipAnimation::clips_);
+    f("clip", &ClipAnimation::clipFile_)("clips", &ClipAnimation::clips_);
+    f("playAutomatically", &ClipAnimation::playAutomatically_);
+    f("loop", &ClipAnimation::loop_);
 }
 
 void ClipAnimation::onEnable() {
@@ -32,24 +33,26 @@ bool ClipAnimation::load() {
     return clip_ != nullptr;
 }
 
+bool ClipAnimation::setClip(const std::string& name) {
+    const auto named = clips_.find(name);
+    if (named == clips_.end()) {
+        if (reportedNames_.insert(name).second)
+            engine().log().write("Animation on '" + gameObject().path() + "': no clip named '" +
+                                 name + "'");
+        return false;
+    }
+    playing_ = false;
+    clipFile_ = named->second;
+    clip_ = nullptr;
+    loadTried_ = false;
+    return true;
+}
+
 void ClipAnimation::play() {
     if (!load()) return;
     playhead_.restart(clip_->duration, loop_.value_or(clip_->loop));
     playing_ = true;
     applyPose();
-}
-
-void ClipAnimation::playClip(const std::string& name) {
-    const auto found = clips_.find(name);
-    if (found == clips_.end()) {
-        engine().log().write("Animation on '" + gameObject().path() + "': no clip named '" + name +
-                             "'");
-        return;
-    }
-    clipFile_ = found->second;
-    clip_ = nullptr;
-    loadTried_ = false;
-    play();
 }
 
 void ClipAnimation::stop() {

@@ -14,9 +14,9 @@
 
 namespace qb {
 
-// Scene fields: "clip" (file under assets/), "playAutomatically" (play whenever the component
-// is enabled and its object shown; default true), "loop" (left out: the clip's own setting) and
-// "clips" (other clips by name, {"Door open": "clips/door_open.json"}, for playClip).
+// Scene fields: "clip" (file under assets/), "clips" (other clips by name, {"name": "file"}, for
+// setClip), "playAutomatically" (play whenever the component is enabled and its object shown;
+// default true) and "loop" (left out: the clip's own setting).
 // Clip file: {"duration": 1.0, "loop": true, "tracks": {"": {...}, "Child/Sub": {...}}}; each
 // track key is a path below this object ("" is the object itself), each value the tracks of
 // PoseTracks. The clip file is read on the first play; a missing or broken one, or a track whose
@@ -25,13 +25,13 @@ class ClipAnimation : public Component {
   public:
     static void describe(FieldList<ClipAnimation>& f);
 
+    // Makes the clip of that name in "clips" the one play() plays, and stops the one playing,
+    // which holds its pose. An unknown name gives one log line (once per name) and changes
+    // nothing. True when the clip was set.
+    bool setClip(const std::string& name);
     void play();  // from the start, posed at once
     void stop();  // stays in the pose reached
     bool isPlaying() const { return playing_; }
-    // Makes the clip of that name (from "clips") the current one and plays it from the start. An
-    // unknown name gives a log line and changes nothing.
-    void playClip(const std::string& name);
-    const std::string& clipFile() const { return clipFile_; }
     // Playback rate: 1 as authored, 0 holds the pose reached; negative counts as 0.
     void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
     float speed() const { return speed_; }
@@ -45,9 +45,9 @@ class ClipAnimation : public Component {
     GameObject* target(const std::string& path);
 
     std::string clipFile_;
+    std::map<std::string, std::string, std::less<>> clips_;
     bool playAutomatically_ = true;
     std::optional<bool> loop_;
-    std::map<std::string, std::string, std::less<>> clips_;
     float speed_ = 1;
 
     const AnimationClip* clip_ = nullptr;
@@ -56,6 +56,7 @@ class ClipAnimation : public Component {
     Playhead playhead_;
     Pose pose_;
     std::set<std::string, std::less<>> reportedTargets_;
+    std::set<std::string, std::less<>> reportedNames_;
 };
 
 }  // namespace qb

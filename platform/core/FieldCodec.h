@@ -92,6 +92,24 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// A JSON object whose keys name the values: {"open": "clips/open.json", ...}.
+template <class T>
+struct FieldCodec<std::map<std::string, T, std::less<>>> {
+    static void read(const json& j, std::map<std::string, T, std::less<>>& v, LoadContext& ctx) {
+        if (!j.is_object()) ctx.fail("expected an object");
+        v.clear();
+        for (const auto& [key, value] : j.items()) {
+            LoadContext::Step step(ctx, key);
+            FieldCodec<T>::read(value, v[key], ctx);
+        }
+    }
+    static json write(const std::map<std::string, T, std::less<>>& v) {
+        json out = json::object();
+        for (const auto& [key, value] : v) out[key] = FieldCodec<T>::write(value);
+        return out;
+    }
+};
+
 template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {
     static void read(const json& j, std::array<T, N>& v, LoadContext& ctx) {
@@ -104,24 +122,6 @@ struct FieldCodec<std::array<T, N>> {
     static json write(const std::array<T, N>& v) {
         json out = json::array();
         for (const auto& e : v) out.push_back(FieldCodec<T>::write(e));
-        return out;
-    }
-};
-
-// Values by name: {"Speed": 1, ...}.
-template <class T>
-struct FieldCodec<std::map<std::string, T, std::less<>>> {
-    static void read(const json& j, std::map<std::string, T, std::less<>>& v, LoadContext& ctx) {
-        if (!j.is_object()) ctx.fail("expected an object of named values");
-        v.clear();
-        for (const auto& [name, value] : j.items()) {
-            LoadContext::Step step(ctx, name);
-            FieldCodec<T>::read(value, v[name], ctx);
-        }
-    }
-    static json write(const std::map<std::string, T, std::less<>>& v) {
-        json out = json::object();
-        for (const auto& [name, value] : v) out[name] = FieldCodec<T>::write(value);
         return out;
     }
 };

@@ -10,18 +10,7 @@ TEST(Level2Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelThree) {
               true);
 }
 
-class Level2Test : public LevelTest<PuzzleLevel2, 2> {
-  protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
-        target = level->Targetpoint->position();
-    }
-    // A stroke from one point to another, both relative to the target.
-    void stroke(qb::Vec3 from, qb::Vec3 to) { drawStroke(target + from, target + to); }
-    float alertAlpha() const { return level->fadealert->color().a; }
-
-    qb::Vec3 target;
-};
+class Level2Test : public StrokeLevelTest<PuzzleLevel2, 2> {};
 
 TEST_F(Level2Test, OnlyAStrokeThatBeginsAndEndsNearTheTargetSolves) {
     const PointerCase<qb::Vec3> cases[] = {

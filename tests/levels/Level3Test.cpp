@@ -22,15 +22,7 @@ class Level3Test : public LevelTest<PuzzleLevel3, 3> {
         texels = bridge->texels();
         ASSERT_GT(texels.width, 0);
     }
-    // Rubs the first n texels in reading order, one at a time (the null device's bridge is a
-    // plain opaque rectangle, so n of them is exactly n / total).
-    void rubTexels(long from, long to) {
-        const float brush = bridge->brushRadius;
-        bridge->brushRadius = 0.4f / level->levelcam->orthographicSize / 10;  // under half a texel
-        for (long k = from; k < to; ++k)
-            bridge->rubAt(bridge->texelCentre(int(k % texels.width), int(k / texels.width)));
-        bridge->brushRadius = brush;
-    }
+    void rubTexels(long from, long to) { ::rubTexels(*bridge, *level->levelcam, from, to); }
     // A press, a few held frames and a release on the bridge's top left, which the first rows
     // rubbed away already, so the finger itself rubs nothing new.
     void rubAndLift() {

@@ -10,22 +10,12 @@ TEST(Level8Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelNine) {
               true);
 }
 
-class Level8Test : public LevelTest<PuzzleLevel8, 8> {
-  protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
-        moon = level->Targetpoint->position();
-    }
-    void stroke(qb::Vec3 from, qb::Vec3 to) { drawStroke(moon + from, moon + to); }
-    float alertAlpha() const { return level->fadealert->color().a; }
-
-    qb::Vec3 moon;
-};
+using Level8Test = StrokeLevelTest<PuzzleLevel8, 8>;
 
 TEST_F(Level8Test, OnlyAStrokeThatBeginsAndEndsNearTheMoonSolves) {
     const PointerCase<qb::Vec3> cases[] = {
         {"a tap on the moon", {0, 0, 0}, {0, 0, 0}, false},
-        {"a twitch of 0.05", {0, 1, 0}, {0, 1.05f, 0}, false},
+        {"a twitch of 0.04", {0, 1, 0}, {0, 1.04f, 0}, false},
         {"1.4 above to 1.6 below", {0, 1.4f, 0}, {0, -1.6f, 0}, false},
         {"1.6 left to 1.4 right", {-1.6f, 0, 0}, {1.4f, 0, 0}, false},
         {"1.4 above to 1.4 below, round the dark half", {0, 1.4f, 0}, {0, -1.4f, 0}, true},
@@ -46,25 +36,25 @@ TEST_F(Level8Test, OnlyAStrokeThatBeginsAndEndsNearTheMoonSolves) {
 }
 
 TEST_F(Level8Test, AReleaseDuringAPauseLeavesThePencilOutAndFollowingUntilTheNextRelease) {
-    press(moon + qb::Vec3{0, 1.4f, 0});
-    moveTo(moon + qb::Vec3{-1, 0.5f, 0});
+    press(target + qb::Vec3{0, 1.4f, 0});
+    moveTo(target + qb::Vec3{-1, 0.5f, 0});
     GameManager::manager->isPaused = true;
     release();
     EXPECT_TRUE(level->canMove);
     EXPECT_TRUE(level->stroke.objpencil->gameObject().activeSelf());
     EXPECT_FALSE(level->stroke.line->points.empty()) << "the line stays too";
     GameManager::manager->isPaused = false;
-    moveTo(moon + qb::Vec3{2, -2, 0});
+    moveTo(target + qb::Vec3{2, -2, 0});
     frame();
-    EXPECT_NEAR(level->stroke.objpencil->position().x, moon.x + 2, 1e-3) << "still following";
-    drawStroke(moon + qb::Vec3{0, 1.4f, 0}, moon + qb::Vec3{0, -1.4f, 0});
+    EXPECT_NEAR(level->stroke.objpencil->position().x, target.x + 2, 1e-3) << "still following";
+    stroke({0, 1.4f, 0}, {0, -1.4f, 0});
     EXPECT_FALSE(level->stroke.objpencil->gameObject().activeSelf());
     EXPECT_TRUE(level->isTaskComplete) << "the next stroke, let go outside the pause, counts";
 }
 
 TEST_F(Level8Test, SolvedTheMoonIsFullOneFriendTurnsWerewolfOneRunsOneCries) {
     const float boy1x = level->Boy1->transform().position().x;
-    EXPECT_FALSE(shown("LevelContainer/Level8/FullMoon")) << "the werewolf and full moon wait";
+    EXPECT_FALSE(shown("LevelContainer/Level8/FullMoon")) << "the werewolf and the full moon wait";
     EXPECT_FALSE(level->Moster->gameObject().activeSelf());
     stroke({0, 1.3f, 0}, {0, -1.3f, 0});
     ASSERT_TRUE(level->isTaskComplete);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/LevelScript.h"
+#include "levels/StrokeLevel.h"
 #include "shell/GameFixture.h"
 #include "shell/StringConstant.h"
 
@@ -58,13 +59,6 @@ class LevelFixture : public GameFixture {
         if (!found) ADD_FAILURE() << "template " << n << " has no script of the expected type";
         return found;
     }
-    // A stroke in small steps from one world point to another, then let go.
-    void drawStroke(qb::Vec3 from, qb::Vec3 to, int steps = 8) {
-        press(from);
-        for (int i = 1; i <= steps; ++i) moveTo(qb::lerp(from, to, float(i) / steps));
-        frame();
-        release();
-    }
 };
 
 // The tests of level template N, played by Script.
@@ -75,3 +69,36 @@ class LevelTest : public LevelFixture {
 
     Script* level = nullptr;
 };
+
+// The tests of a level solved by a stroke at its target point.
+template <class Script, int N>
+class StrokeLevelTest : public LevelTest<Script, N> {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE((LevelTest<Script, N>::SetUp()));
+        target = this->level->Targetpoint->position();
+    }
+    // A stroke in small steps from one point to another, both relative to the target.
+    void stroke(qb::Vec3 from, qb::Vec3 to, int steps = 8) {
+        this->press(target + from);
+        for (int i = 1; i <= steps; ++i)
+            this->moveTo(target + qb::lerp(from, to, float(i) / steps));
+        this->frame();
+        this->release();
+    }
+    float alertAlpha() const { return this->level->fadealert->color().a; }
+
+    qb::Vec3 target;
+};
+
+// Rubs the texels from..to of an erase surface in reading order, one at a time, with a brush
+// under half a texel wide. The null device draws every sprite as a plain opaque rectangle, so n
+// of them is exactly n / total.
+inline void rubTexels(qb::EraseSurface& surface, const qb::Camera& camera, long from, long to) {
+    const qb::PixelSize texels = surface.texels();
+    const float brush = surface.brushRadius;
+    surface.brushRadius = 0.4f / camera.orthographicSize / 10;
+    for (long k = from; k < to; ++k)
+        surface.rubAt(surface.texelCentre(int(k % texels.width), int(k / texels.width)));
+    surface.brushRadius = brush;
+}

@@ -1,5 +1,5 @@
-// Animator and named clips: the speed parameter runs, freezes and resumes a looping clip where
-// it stands; undeclared parameters and clip names are reported and change nothing.
+// Animator: the speed parameter runs, freezes and resumes a looping clip where it stands; an
+// undeclared parameter is reported and changes nothing.
 #include <gmock/gmock.h>
 
 #include "AnimFixture.h"
@@ -57,23 +57,4 @@ TEST_F(AnimatorTest, AnUndeclaredParameterIsReportedOnceAndChangesNothing) {
     EXPECT_NEAR(x(), -1, 1e-3) << "still sweeping";
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines()[0], ::testing::HasSubstr("no parameter 'speed'"));
-}
-
-TEST_F(AnimatorTest, PlayClipSwitchesToANamedClipFromItsStart) {
-    GameObject& thing = engine.createObject("Thing");
-    auto& anim = add<ClipAnimation>(
-        thing, "Animation",
-        {{"clip", "clips/sweep.json"}, {"clips", {{"Slide away", "clips/slide.json"}}}});
-    thing.setActive(false);
-    thing.setActive(true);
-    frames(30);
-    anim.playClip("Slide away");
-    EXPECT_EQ(anim.clipFile(), "clips/slide.json");
-    EXPECT_EQ(thing.transform().localPosition(), (Vec3{})) << "posed at its first key";
-    frames(60);
-    EXPECT_NEAR(thing.transform().localPosition().x, 100, 1e-3);
-    EXPECT_FALSE(anim.isPlaying()) << "the new clip's own loop setting: once";
-    anim.playClip("Fly");
-    EXPECT_EQ(anim.clipFile(), "clips/slide.json");
-    EXPECT_THAT(log.lines().back(), ::testing::HasSubstr("no clip named 'Fly'"));
 }

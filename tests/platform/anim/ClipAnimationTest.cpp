@@ -1,5 +1,5 @@
 // ClipAnimation: playing on show, UI and world targets by path, alpha on tinted components, stop,
-// looping from the scene, and the fall-backs for missing targets and files.
+// looping from the scene, named clips, and the fall-backs for missing targets, files and names.
 #include <gmock/gmock.h>
 
 #include "AnimFixture.h"
@@ -117,4 +117,30 @@ TEST_F(ClipAnimationTest, AMissingOrBrokenClipLogsOnceAndPlaysNothing) {
         engine.destroy(anim.gameObject());
         frames(1);
     }
+}
+
+TEST_F(ClipAnimationTest, SetClipPicksANamedClipAndAnUnknownNameKeepsTheCurrentOne) {
+    auto& anim = spawn<ClipAnimation>(
+        "Animation", {{"clip", "clips/slide.json"}, {"clips", {{"spin", "clips/spin.json"}}}},
+        "Thing");
+    GameObject& thing = anim.gameObject();
+    frames(30);
+    ASSERT_NEAR(thing.transform().localPosition().x, 50, 1e-3);
+
+    ASSERT_TRUE(anim.setClip("spin"));
+    EXPECT_FALSE(anim.isPlaying()) << "the slide stops where it was";
+    frames(10);
+    EXPECT_NEAR(thing.transform().localPosition().x, 50, 1e-3);
+    anim.play();
+    frames(60);
+    EXPECT_NEAR(thing.transform().localRotation(), 90, 1e-3) << "the spin, from its start";
+    EXPECT_NEAR(thing.transform().localPosition().x, 50, 1e-3) << "the spin moves nothing";
+
+    const size_t before = log.lines().size();
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(anim.setClip("wobble"));
+    EXPECT_TRUE(anim.isPlaying()) << "an unknown name changes nothing";
+    frames(60);
+    EXPECT_NEAR(thing.transform().localRotation(), 180, 1e-3);
+    ASSERT_EQ(log.lines().size(), before + 1) << "an unknown name is reported once";
+    EXPECT_THAT(log.lines().back(), ::testing::HasSubstr("no clip named 'wobble'"));
 }
