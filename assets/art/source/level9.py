@@ -36,6 +36,17 @@ def background():
     b += path("M %s 1700 L %s 1700" % (f(L), f(R)), None, WHITE, 10, 'opacity="0.85"')
     for y in range(1800, B, 260):
         b += path("M %s %s L %s %s" % (f(L), f(y), f(R), f(y)), None, COURT_DEEP, OUT_FINE)
+    # a bench with a towel and a bottle at the side, a rack of spare balls at the other
+    b += rect(60, 2420, 420, 44, 16, WOOD, INK, OUT)
+    for x in (100, 420):
+        b += rect(x - 14, 2460, 28, 110, 8, WOOD_DEEP, INK, OUT)
+    b += rect(140, 2388, 130, 36, 12, SKY, INK, OUT_FINE) + rect(320, 2330, 44, 92, 14, GREEN, INK, OUT_FINE)
+    b += rect(330, 2316, 24, 20, 6, WHITE, INK, 4)
+    b += rect(1080, 2440, 320, 24, 10, GREY_DEEP, INK, OUT)
+    for x in (1120, 1360):
+        b += rect(x - 10, 2460, 20, 120, 6, GREY_DEEP, INK, OUT)
+    for k, x in enumerate((1150, 1240, 1330)):
+        b += '<g transform="translate(%s %s)">%s</g>' % (f(x), f(2396), ball_body())
     # the hoop: post, backboard with its square, the net (the rim is drawn over the ball)
     b += rect(HOOP_X + 130, HOOP_Y - 120, 40, 1600 - HOOP_Y + 120, 12, GREY_DEEP, INK, OUT)
     b += rect(HOOP_X - 160, HOOP_Y - 300, 300, 220, 16, WHITE, INK, OUT)
