@@ -73,7 +73,9 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The levels of the order list whose template and walkthrough both exist, in order.
+// The levels of the order list whose template and walkthrough both exist, in order, up to the
+// first that lacks either: Next stores the level after the one played, so only an unbroken run
+// plays through in a row.
 std::vector<int> playableLevels() {
     const std::filesystem::path source = QB_SOURCE_DIR;
     std::ifstream in(source / "assets/scenes/boot.json");
@@ -85,11 +87,14 @@ std::vector<int> playableLevels() {
                 for (size_t i = 0; i < component["LevelsPrefab"].size(); ++i) {
                     const int n = static_cast<int>(i) + 1;
                     const std::string file = component["LevelsPrefab"][i];
-                    if (std::filesystem::exists(source / "assets" / file) &&
-                        std::filesystem::exists(
+                    if (!std::filesystem::exists(source / "assets" / file) ||
+                        !std::filesystem::exists(
                             source / "tests/levels" /
-                            ("level" + std::to_string(n) + "_walkthrough.json")))
-                        levels.push_back(n);
+                            ("level" + std::to_string(n) + "_walkthrough.json"))) {
+                        if (!levels.empty()) return levels;
+                        continue;
+                    }
+                    levels.push_back(n);
                 }
     return levels;
 }

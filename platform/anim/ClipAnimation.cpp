@@ -61,7 +61,7 @@ void ClipAnimation::stop() {
 
 void ClipAnimation::update() {
     if (!playing_) return;
-    playhead_.advance(engine().clock().deltaTime());
+    playhead_.advance(engine().clock().deltaTime() * speed_);
     applyPose();
     if (playhead_.complete()) playing_ = false;
 }

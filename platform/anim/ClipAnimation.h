@@ -32,6 +32,9 @@ class ClipAnimation : public Component {
     void play();  // from the start, posed at once
     void stop();  // stays in the pose reached
     bool isPlaying() const { return playing_; }
+    // Playback rate: 1 as authored, 0 holds the pose reached; negative counts as 0.
+    void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
+    float speed() const { return speed_; }
 
     void onEnable() override;
     void update() override;
@@ -45,6 +48,7 @@ class ClipAnimation : public Component {
     std::map<std::string, std::string, std::less<>> clips_;
     bool playAutomatically_ = true;
     std::optional<bool> loop_;
+    float speed_ = 1;
 
     const AnimationClip* clip_ = nullptr;
     bool loadTried_ = false;

@@ -149,3 +149,62 @@ def girl(parts):
     laugh.move("pelvis", bob)
     laugh.scale("torso", sq)
     return {"idle": idle.build(), "animation": laugh.build()}
+
+# Clips any boy- or girl-shaped character can play, by its face prefix and art folder.
+
+def idle(parts, prefix, folder, mouth="mouth_neutral", period=3.0):
+    c = Clip(parts, prefix, period, True, folder)
+    breathing(c, period)
+    c.rot("head", [(0, 0), (period / 2, -2.5), (period, 0)])
+    c.rot("arm_upper_left", [(0, 0), (period / 2, -3), (period, 0)])
+    c.rot("arm_upper_right", [(0, 0), (period / 2, 3), (period, 0)])
+    c.face("eyes", [(0, "eyes_open"), (period * 0.75, "eyes_closed"), (period * 0.79, "eyes_open")])
+    c.face("brows", [(0, "brows_normal")])
+    c.face("mouth", [(0, mouth)])
+    return c
+
+
+def walk(parts, prefix, folder, face=("eyes_surprised", "brows_raised", "mouth_open")):
+    """A walk cycle of 0.8 s: legs and arms swing opposite, the body bobs twice."""
+    c = Clip(parts, prefix, 0.8, True, folder)
+    leg = [(0, 28), (0.4, -28), (0.8, 28)]
+    c.rot("leg_left", leg)
+    c.rot("leg_right", mirror(leg))
+    c.rot("arm_upper_left", mirror(leg))
+    c.rot("arm_upper_right", leg)
+    c.rot("arm_lower_left", [(0, -20), (0.8, -20)])
+    c.rot("arm_lower_right", [(0, 20), (0.8, 20)])
+    c.move("pelvis", [(0, (0, 0)), (0.2, (0, 0.08)), (0.4, (0, 0)), (0.6, (0, 0.08)), (0.8, (0, 0))])
+    c.rot("torso", [(0, 4), (0.8, 4)])
+    c.face("eyes", [(0, face[0])])
+    c.face("brows", [(0, face[1])])
+    c.face("mouth", [(0, face[2])])
+    return c
+
+
+def cry(parts, prefix, folder):
+    """Fists at the eyes, the shoulders shaking with each sob."""
+    c = Clip(parts, prefix, 0.9, True, folder)
+    for s, side in ((-1, "left"), (1, "right")):
+        c.rot("arm_upper_" + side, [(0, s * 40), (0.45, s * 46), (0.9, s * 40)])
+        c.rot("arm_lower_" + side, [(0, s * 150), (0.45, s * 144), (0.9, s * 150)])
+    c.rot("head", [(0, 6), (0.22, 3), (0.45, 6), (0.67, 3), (0.9, 6)])
+    c.move("pelvis", [(0, (0, 0)), (0.22, (0, 0.04)), (0.45, (0, 0)), (0.67, (0, 0.04)), (0.9, (0, 0))])
+    c.face("eyes", [(0, "eyes_closed")])
+    c.face("brows", [(0, "brows_raised")])
+    c.face("mouth", [(0, "mouth_open"), (0.45, "mouth_sad")])
+    return c
+
+
+def cheer(parts, prefix, folder, loop=False):
+    """Arms thrown up, two jumps and a laugh, holding the arms up at the end."""
+    c = Clip(parts, prefix, 1.4, loop, folder)
+    for s, side in ((-1, "left"), (1, "right")):
+        c.rot("arm_upper_" + side, [(0, 0), (0.2, s * 150), (0.7, s * 135), (1.0, s * 150), (1.4, s * 140)])
+        c.rot("arm_lower_" + side, [(0, 0), (0.2, s * 10), (1.4, s * 10)])
+    c.move("pelvis", [(0, (0, 0)), (0.2, (0, 0.3)), (0.4, (0, 0)), (0.7, (0, 0.3)), (0.9, (0, 0)), (1.4, (0, 0))])
+    c.rot("head", [(0, 0), (0.3, -5), (0.7, 5), (1.4, 0)])
+    c.face("eyes", [(0, "eyes_happy")])
+    c.face("brows", [(0, "brows_raised")])
+    c.face("mouth", [(0, "mouth_laugh")])
+    return c

@@ -13,7 +13,9 @@ import level4
 import level5
 import level6
 import level7
-import level19
+import level8
+import level9
+import level10
 import level11
 import level12
 import level13
@@ -21,6 +23,7 @@ import level14
 import level16
 import level17
 import level18
+import level19
 import shell
 from svgkit import write
 
@@ -53,7 +56,9 @@ if __name__ == "__main__":
     level5.build(skeleton)
     level6.build(skeleton)
     level7.build(skeleton)
-    level19.build(skeleton)
+    level8.build(skeleton)
+    level9.build(skeleton)
+    level10.build(skeleton)
     level11.build(skeleton)
     level12.build(skeleton)
     level13.build(skeleton)
@@ -61,4 +66,5 @@ if __name__ == "__main__":
     level16.build(skeleton, dog_start=(-4.2, -8.7), dog_end=(0.4, -10.1))
     level17.build(skeleton)
     level18.build(skeleton)
+    level19.build(skeleton)
     shell.build()
