@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ads/StandInAdmob.h"
+#include "platform/ads/StandInAds.h"
 #include "platform/analytics/DesktopAnalytics.h"
 #include "platform/app/DesktopJavaBridge.h"
 #include "platform/app/DesktopUrlOpener.h"
 #include "platform/device/NullRenderDevice.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/render/AdScreen.h"
 #include "platform/render/DesktopHaptics.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Graphics.h"
@@ -72,6 +75,13 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     }
     audio_ = std::make_unique<SdlAudioDevice>(log, trace);
 
+    // A window's player closes full-screen ads; headless, a viewer does after a while.
+    standInAds_ = std::make_unique<StandInAds>(
+        setup.adProfile, adEvents_,
+        setup.display == Display::Window ? StandInAds::Viewer::Player : StandInAds::Viewer::Timed,
+        &trace);
+    admob_ = std::make_unique<admob::StandInAdmob>(*standInAds_, appState_);
+
     EngineConfig config;
     config.assetsRoot = assetsRoot(setup);
     config.scenes = setup.scenes;
@@ -95,12 +105,23 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     engine_->setService<BuildSettings>(&settings_);
     if (http_) engine_->setService<HttpClient>(http_.get());
     engine_->setService<Analytics>(analytics_.get());
-    // The ad network SDKs register here, their desktop stand-ins made beside the analytics.
+    engine_->setService<admob::AdmobSdk>(admob_.get());
     engine_->setService<Haptics>(setup.haptics ? setup.haptics : desktopHaptics_.get());
     engine_->setService<UrlOpener>(urls_.get());
     engine_->setService<Notice>(notice_.get());
     engine_->setService<JavaBridge>(java_.get());
 
+    if (setup.display != Display::Null) {
+        TextTable texts;
+        try {
+            texts = TextTable::load(config.assetsRoot / "texts" / "texts.tsv");
+        } catch (const std::exception& e) {
+            log.write(std::string("Test ads show their text keys: ") + e.what());
+        }
+        adScreen_ = std::make_unique<AdScreen>(*standInAds_, std::move(texts),
+                                               [this] { return prefs_->getInt("LanguageInt", 0); });
+        engine_->setService<AdScreen>(adScreen_.get());
+    }
     frame_ = std::make_unique<FrameRenderer>(*engine_, *graphics_);
     if (window) events_ = std::make_unique<SdlEvents>(*sdlDevice_);
 }
@@ -116,6 +137,8 @@ int GameServices::windowFrameRate() const {
 
 void GameServices::frame(double dt) {
     if (http_) http_->deliverCompleted();
+    standInAds_->frameBoundary(engine_->clock().realTime());
+    adEvents_.deliver();
     engine_->frame(dt);
 }
 
