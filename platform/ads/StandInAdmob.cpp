@@ -75,6 +75,8 @@ class FullScreen final : public Base, Lifetime {
     }
     void show() override {
         StandInAds::ShowEvents shown;
+        // A show that fails leaves the ad to be shown again.
+        shown.presented = [this] { loaded_ = false; };
         shown.failed = [this](const std::string& e) {
             raise(this->events.failedToShow, AdError{e});
         };
@@ -85,7 +87,6 @@ class FullScreen final : public Base, Lifetime {
             };
         std::optional<std::string> refusal;
         if (!loaded_) refusal = kNotReady;
-        loaded_ = false;
         ads_.show(kNetwork, kKind, alive, std::move(shown), std::move(refusal));
     }
 
