@@ -26,6 +26,12 @@ std::string shown(double v) {
     return out.str();
 }
 
+// The text after "word:", if there is one.
+std::optional<std::string> after(std::string_view word, const std::string& t) {
+    if (!t.starts_with(word) || t.size() == word.size()) return std::nullopt;
+    return t.substr(word.size());
+}
+
 class Reader {
   public:
     explicit Reader(const std::string& file) : file_(file) {}
@@ -73,17 +79,22 @@ class Reader {
                         using Kind = AdProfile::Outcome::Kind;
                         if (t == "fill") return AdProfile::Outcome{Kind::Fill, {}};
                         if (t == "nofill") return AdProfile::Outcome{Kind::NoFill, {}};
-                        if (t.starts_with("error:") && t.size() > 6)
-                            return AdProfile::Outcome{Kind::Error, t.substr(6)};
-                        fail(p, "expected \"fill\", \"nofill\" or \"error:TEXT\"");
+                        if (const auto why = after("error:", t))
+                            return AdProfile::Outcome{Kind::Error, *why};
+                        if (const auto why = after("throw:", t))
+                            return AdProfile::Outcome{Kind::Throw, *why};
+                        fail(p, "expected \"fill\", \"nofill\", \"error:TEXT\" or \"throw:TEXT\"");
                     });
             else if (key == "shows")
-                s.shows = list<std::optional<std::string>>(
+                s.shows = list<AdProfile::Show>(
                     value, at, [&](const std::string& t, const std::string& p) {
-                        if (t == "ok") return std::optional<std::string>();
-                        if (t.starts_with("fail:") && t.size() > 5)
-                            return std::optional<std::string>(t.substr(5));
-                        fail(p, "expected \"ok\" or \"fail:TEXT\"");
+                        using Kind = AdProfile::Show::Kind;
+                        if (t == "ok") return AdProfile::Show{};
+                        if (const auto why = after("fail:", t))
+                            return AdProfile::Show{Kind::Fail, *why};
+                        if (const auto why = after("throw:", t))
+                            return AdProfile::Show{Kind::Throw, *why};
+                        fail(p, "expected \"ok\", \"fail:TEXT\" or \"throw:TEXT\"");
                     });
             else if (key == "fillRate")
                 s.fillRate = number(value, at, 0, 1);

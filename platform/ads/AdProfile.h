@@ -24,11 +24,18 @@ inline std::string_view adKindName(AdKind kind) {
 inline constexpr std::array<std::string_view, 3> kStandInNetworks = {"admob", "facebook", "unity"};
 
 struct AdProfile {
-    // One load's outcome: an ad, no ad ("No fill"), or an error with its text.
+    // One load's outcome: an ad, no ad ("No fill"), an error with its text, or (for SDKs whose
+    // loads are tasks) the task failing with an exception of that text.
     struct Outcome {
-        enum class Kind { Fill, NoFill, Error };
+        enum class Kind { Fill, NoFill, Error, Throw };
         Kind kind = Kind::Fill;
-        std::string error;  // Error only
+        std::string error;  // Error and Throw
+    };
+    // One show's outcome: the ad shows, the show fails with the text, or its task throws it.
+    struct Show {
+        enum class Kind { Ok, Fail, Throw };
+        Kind kind = Kind::Ok;
+        std::string error;
     };
     struct Reward {
         std::string type = "coins";
@@ -41,9 +48,8 @@ struct AdProfile {
         double fillRate = 1;
         uint32_t seed = 1;
         double latency = 1;  // seconds from the request to its outcome
-        // Shows in turn, again after the last: no text shows the ad, a text fails the show
-        // with it. With none, every show works.
-        std::vector<std::optional<std::string>> shows;
+        // Shows in turn, again after the last. With none, every show works.
+        std::vector<Show> shows;
         double viewSeconds = 6;    // headless: how long the viewer keeps a full-screen ad open
         double rewardSeconds = 5;  // the rewarded countdown; the reward comes at its end
         Reward reward;
@@ -57,9 +63,10 @@ struct AdProfile {
 
     // {"default": {SETTINGS}, "networks": {"admob": {"interstitial": {SETTINGS}, ...}, ...}},
     // both optional. SETTINGS keys, all optional: "outcomes" (1 to 1000 of "fill", "nofill",
-    // "error:TEXT"), "fillRate" (0 to 1), "seed" (whole, 0 to 4294967295), "latency",
-    // "viewSeconds", "rewardSeconds" (seconds, 0 to 3600), "shows" (1 to 1000 of "ok",
-    // "fail:TEXT"), "reward" ({"type": text, "amount": number}). Texts are at most 200 bytes.
+    // "error:TEXT", "throw:TEXT"), "fillRate" (0 to 1), "seed" (whole, 0 to 4294967295),
+    // "latency", "viewSeconds", "rewardSeconds" (seconds, 0 to 3600), "shows" (1 to 1000 of
+    // "ok", "fail:TEXT", "throw:TEXT"), "reward" ({"type": text, "amount": number}). Texts are
+    // at most 200 bytes. A throw is an error to SDKs without tasks.
     // Throws std::runtime_error naming the file and the JSON path of anything else.
     static AdProfile parse(std::string_view text, const std::string& fileName);
     static AdProfile load(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
-// StandInAdmob: each admob object over the stand-in's requests, shows and banners. Handlers are
-// copied before they run, since one may destroy the object that raised it.
+// StandInAdmob: each admob object over the stand-in's requests, shows and banners.
 #include "platform/ads/StandInAdmob.h"
+
+#include "platform/ads/StandInObject.h"
 
 namespace qb::admob {
 
@@ -9,20 +10,12 @@ namespace {
 constexpr const char* kNetwork = "admob";
 constexpr const char* kNotReady = "The ad is not ready to be shown";
 
-template <class Fn, class... Args>
-void raise(const Fn& handler, const Args&... args) {
-    const Fn copy = handler;
-    if (copy) copy(args...);
-}
-
 Reward rewardOf(const AdProfile::Reward& r) {
     return {r.type, r.amount};
 }
 
-// What every stand-in object has: the stand-in, and a lifetime its events check.
-struct Lifetime {
-    std::shared_ptr<const void> alive = std::make_shared<int>(0);
-};
+using standin::Lifetime;
+using standin::raise;
 
 class Banner final : public BannerView, Lifetime {
   public:
@@ -31,13 +24,12 @@ class Banner final : public BannerView, Lifetime {
 
     void load() override {
         if (destroyed_) return;
-        ads_.request(kNetwork, AdKind::Banner, alive,
-                     [this](const std::optional<std::string>& error) {
-                         if (error) return raise(events.failedToLoad, AdError{*error});
-                         loaded_ = true;
-                         ads_.setBannerShown(id_, !hidden_);
-                         raise(events.loaded);
-                     });
+        ads_.request(kNetwork, AdKind::Banner, alive, [this](const StandInAds::Result& result) {
+            if (!result.ok) return raise(events.failedToLoad, AdError{result.error});
+            loaded_ = true;
+            ads_.setBannerShown(id_, !hidden_);
+            raise(events.loaded);
+        });
     }
     void destroy() override {
         if (destroyed_) return;
@@ -67,8 +59,8 @@ class FullScreen final : public Base, Lifetime {
     explicit FullScreen(StandInAds& ads) : ads_(ads) {}
 
     void load() override {
-        ads_.request(kNetwork, kKind, alive, [this](const std::optional<std::string>& error) {
-            if (error) return raise(this->events.failedToLoad, AdError{*error});
+        ads_.request(kNetwork, kKind, alive, [this](const StandInAds::Result& result) {
+            if (!result.ok) return raise(this->events.failedToLoad, AdError{result.error});
             loaded_ = true;
             raise(this->events.loaded);
         });
@@ -77,16 +69,16 @@ class FullScreen final : public Base, Lifetime {
         StandInAds::ShowEvents shown;
         // A show that fails leaves the ad to be shown again.
         shown.presented = [this] { loaded_ = false; };
-        shown.failed = [this](const std::string& e) {
-            raise(this->events.failedToShow, AdError{e});
+        shown.failed = [this](const StandInAds::Result& r) {
+            raise(this->events.failedToShow, AdError{r.error});
         };
         shown.closed = [this] { raise(this->events.closed); };
         if constexpr (kKind == AdKind::Rewarded)
             shown.earned = [this](const AdProfile::Reward& r) {
                 raise(this->events.earnedReward, rewardOf(r));
             };
-        std::optional<std::string> refusal;
-        if (!loaded_) refusal = kNotReady;
+        std::optional<StandInAds::Result> refusal;
+        if (!loaded_) refusal = StandInAds::Result{false, kNotReady};
         ads_.show(kNetwork, kKind, alive, std::move(shown), std::move(refusal));
     }
 
@@ -100,13 +92,15 @@ class RewardedInterstitial final : public RewardedInterstitialAd, Lifetime {
     explicit RewardedInterstitial(StandInAds& ads) : ads_(ads) {}
     void show(std::function<void(const Reward&)> earnedReward) override {
         StandInAds::ShowEvents shown;
-        shown.failed = [this](const std::string& e) { raise(events.failedToPresent, AdError{e}); };
+        shown.failed = [this](const StandInAds::Result& r) {
+            raise(events.failedToPresent, AdError{r.error});
+        };
         shown.closed = [this] { raise(events.dismissed); };
         shown.earned = [earnedReward = std::move(earnedReward)](const AdProfile::Reward& r) {
             if (earnedReward) earnedReward(rewardOf(r));
         };
         ads_.show(kNetwork, AdKind::RewardedInterstitial, alive, std::move(shown),
-                  shown_ ? std::optional<std::string>(kNotReady) : std::nullopt);
+                  shown_ ? std::optional<StandInAds::Result>({false, kNotReady}) : std::nullopt);
         shown_ = true;
     }
 
@@ -121,10 +115,12 @@ class AppOpen final : public AppOpenAd, Lifetime {
     void show() override {
         StandInAds::ShowEvents shown;
         shown.presented = [this] { raise(events.presented); };
-        shown.failed = [this](const std::string& e) { raise(events.failedToPresent, AdError{e}); };
+        shown.failed = [this](const StandInAds::Result& r) {
+            raise(events.failedToPresent, AdError{r.error});
+        };
         shown.closed = [this] { raise(events.dismissed); };
         ads_.show(kNetwork, AdKind::AppOpen, alive, std::move(shown),
-                  shown_ ? std::optional<std::string>(kNotReady) : std::nullopt);
+                  shown_ ? std::optional<StandInAds::Result>({false, kNotReady}) : std::nullopt);
         shown_ = true;
     }
 
@@ -138,9 +134,9 @@ template <class Ad, class Made>
 AdmobSdk::LoadHandle loadThrough(StandInAds& ads, AdKind kind, AdmobSdk::LoadCallback<Ad> done) {
     auto handle = std::make_shared<int>(0);
     ads.request(kNetwork, kind, handle,
-                [&ads, done = std::move(done)](const std::optional<std::string>& error) {
-                    if (error) {
-                        const AdError e{*error};
+                [&ads, done = std::move(done)](const StandInAds::Result& result) {
+                    if (!result.ok) {
+                        const AdError e{result.error};
                         return done(nullptr, &e);
                     }
                     done(std::make_unique<Made>(ads), nullptr);

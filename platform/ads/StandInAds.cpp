@@ -87,24 +87,28 @@ StandInAds::Stream& StandInAds::stream(const std::string& network, AdKind kind) 
     return it->second;
 }
 
-std::optional<std::string> StandInAds::drawOutcome(const std::string& network, AdKind kind) {
+StandInAds::Result StandInAds::drawOutcome(const std::string& network, AdKind kind) {
     const AdProfile::Settings& s = profile_.settings(network, kind);
     Stream& st = stream(network, kind);
     using Kind = AdProfile::Outcome::Kind;
+    const Result noFill{false, "No fill"};
     if (!s.outcomes.empty()) {
         const AdProfile::Outcome& o = s.outcomes[st.nextOutcome++ % s.outcomes.size()];
-        if (o.kind == Kind::Fill) return std::nullopt;
-        return o.kind == Kind::NoFill ? "No fill" : o.error;
+        if (o.kind == Kind::Fill) return {};
+        if (o.kind == Kind::NoFill) return noFill;
+        return {false, o.error, o.kind == Kind::Throw};
     }
     const double draw = static_cast<double>(st.random() >> 8) / (1 << 24);
-    if (draw < s.fillRate) return std::nullopt;
-    return "No fill";
+    return draw < s.fillRate ? Result{} : noFill;
 }
 
-std::optional<std::string> StandInAds::drawShow(const std::string& network, AdKind kind) {
+StandInAds::Result StandInAds::drawShow(const std::string& network, AdKind kind) {
     const AdProfile::Settings& s = profile_.settings(network, kind);
-    if (s.shows.empty()) return std::nullopt;
-    return s.shows[stream(network, kind).nextShow++ % s.shows.size()];
+    if (s.shows.empty()) return {};
+    const AdProfile::Show& show = s.shows[stream(network, kind).nextShow++ % s.shows.size()];
+    using Kind = AdProfile::Show::Kind;
+    if (show.kind == Kind::Ok) return {};
+    return {false, show.error, show.kind == Kind::Throw};
 }
 
 void StandInAds::trace(const std::string& network, AdKind kind, const char* step,
@@ -119,33 +123,32 @@ void StandInAds::request(const std::string& network, AdKind kind, Alive alive, L
     trace(network, kind, kind == AdKind::Start ? "start" : "load");
     const double due = now_ + profile_.settings(network, kind).latency;
     submit(due, [this, network, kind, alive = std::move(alive), done = std::move(done)] {
-        const std::optional<std::string> error = drawOutcome(network, kind);
+        const Result result = drawOutcome(network, kind);
         queue_.post([=, this] {
             if (alive.expired()) return;
             const bool start = kind == AdKind::Start;
             trace(network, kind,
-                  error ? (start ? "start_failed" : "load_failed") : (start ? "started" : "loaded"),
-                  error.value_or(""));
-            done(error);
+                  result.ok ? (start ? "started" : "loaded")
+                            : (start ? "start_failed" : "load_failed"),
+                  result.error);
+            done(result);
         });
     });
 }
 
 void StandInAds::show(const std::string& network, AdKind kind, Alive alive, ShowEvents events,
-                      std::optional<std::string> refusal) {
+                      std::optional<Result> refusal) {
     trace(network, kind, "show");
     submit(now_, [this, network, kind, alive = std::move(alive), events = std::move(events),
                   refusal = std::move(refusal)] {
-        const std::optional<std::string> failure = refusal ? refusal : drawShow(network, kind);
+        const Result drawn = refusal ? *refusal : drawShow(network, kind);
         queue_.post([=, this] {
             if (alive.expired()) return;
-            const std::optional<std::string> error =
-                failure ? failure
-                        : (screen_ ? std::optional<std::string>("Another ad is on screen")
-                                   : std::nullopt);
-            if (error) {
-                trace(network, kind, "show_failed", *error);
-                if (events.failed) events.failed(*error);
+            const Result result =
+                drawn.ok && screen_ ? Result{false, "Another ad is on screen"} : drawn;
+            if (!result.ok) {
+                trace(network, kind, "show_failed", result.error);
+                if (events.failed) events.failed(result);
                 return;
             }
             putUp(network, kind, alive, events);

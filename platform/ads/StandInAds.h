@@ -34,11 +34,16 @@ class StandInAds {
     enum class Viewer { Player, Timed };
     // An SDK object's lifetime: its events are dropped once the object is gone.
     using Alive = std::weak_ptr<const void>;
-    // A load's outcome: no text for an ad, else the error text ("No fill" for no ad).
-    using LoadDone = std::function<void(const std::optional<std::string>& error)>;
+    // A load's, start's or show's outcome.
+    struct Result {
+        bool ok = true;
+        std::string error;    // "No fill" for a load that brought no ad
+        bool thrown = false;  // the SDK's task fails with an exception of the error
+    };
+    using LoadDone = std::function<void(const Result&)>;
     struct ShowEvents {
         std::function<void()> presented;
-        std::function<void(const std::string& error)> failed;
+        std::function<void(const Result&)> failed;
         std::function<void(const AdProfile::Reward&)> earned;  // rewarded kinds only
         std::function<void()> closed;
     };
@@ -69,7 +74,7 @@ class StandInAds {
     // has not loaded), as the profile's shows say, or when another is on screen; otherwise it
     // covers the game until closed.
     void show(const std::string& network, AdKind kind, Alive alive, ShowEvents events,
-              std::optional<std::string> refusal = std::nullopt);
+              std::optional<Result> refusal = std::nullopt);
 
     // A banner is a strip at the bottom of the screen while it is shown.
     int addBanner(const std::string& network);
@@ -103,8 +108,8 @@ class StandInAds {
     void submit(double due, std::function<void()> run);
     void work();
     Stream& stream(const std::string& network, AdKind kind);
-    std::optional<std::string> drawOutcome(const std::string& network, AdKind kind);
-    std::optional<std::string> drawShow(const std::string& network, AdKind kind);
+    Result drawOutcome(const std::string& network, AdKind kind);
+    Result drawShow(const std::string& network, AdKind kind);
     void trace(const std::string& network, AdKind kind, const char* step,
                const std::string& detail = {});
     // The main-thread side of a show that worked.

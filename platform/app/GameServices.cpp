@@ -7,6 +7,8 @@
 
 #include "platform/ads/StandInAdmob.h"
 #include "platform/ads/StandInAds.h"
+#include "platform/ads/StandInFacebook.h"
+#include "platform/ads/StandInUnity.h"
 #include "platform/analytics/DesktopAnalytics.h"
 #include "platform/app/DesktopJavaBridge.h"
 #include "platform/app/DesktopUrlOpener.h"
@@ -81,6 +83,8 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
         setup.display == Display::Window ? StandInAds::Viewer::Player : StandInAds::Viewer::Timed,
         &trace);
     admob_ = std::make_unique<admob::StandInAdmob>(*standInAds_, appState_);
+    facebook_ = std::make_unique<facebook::StandInFacebook>(*standInAds_);
+    unity_ = std::make_unique<unity::StandInUnity>(*standInAds_);
 
     EngineConfig config;
     config.assetsRoot = assetsRoot(setup);
@@ -106,6 +110,8 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     if (http_) engine_->setService<HttpClient>(http_.get());
     engine_->setService<Analytics>(analytics_.get());
     engine_->setService<admob::AdmobSdk>(admob_.get());
+    engine_->setService<facebook::FacebookSdk>(facebook_.get());
+    engine_->setService<unity::UnitySdk>(unity_.get());
     engine_->setService<Haptics>(setup.haptics ? setup.haptics : desktopHaptics_.get());
     engine_->setService<UrlOpener>(urls_.get());
     engine_->setService<Notice>(notice_.get());

@@ -22,6 +22,12 @@ class StandInAds;
 namespace admob {
 class StandInAdmob;
 }
+namespace facebook {
+class StandInFacebook;
+}
+namespace unity {
+class StandInUnity;
+}
 class DesktopHaptics;
 class DesktopJavaBridge;
 class DesktopUrlOpener;
@@ -104,6 +110,8 @@ class GameServices {
     AppStateNotifier appState_{adEvents_};
     std::unique_ptr<StandInAds> standInAds_;
     std::unique_ptr<admob::StandInAdmob> admob_;
+    std::unique_ptr<facebook::StandInFacebook> facebook_;
+    std::unique_ptr<unity::StandInUnity> unity_;
     std::unique_ptr<AdScreen> adScreen_;
     std::unique_ptr<RenderDevice> device_;
     SdlRenderDevice* sdlDevice_ = nullptr;  // device_ when it is SDL's

@@ -17,8 +17,9 @@ TEST(AdProfileTest, KindsTakeTheDefaultsUnderTheirOwnKeys) {
     EXPECT_EQ(rewarded.latency, 2);
     EXPECT_EQ(rewarded.viewSeconds, 9) << "the default, though written after the network";
     ASSERT_EQ(rewarded.shows.size(), 2u);
-    EXPECT_EQ(rewarded.shows[0], "no screen");
-    EXPECT_FALSE(rewarded.shows[1]);
+    EXPECT_EQ(rewarded.shows[0].kind, qb::AdProfile::Show::Kind::Fail);
+    EXPECT_EQ(rewarded.shows[0].error, "no screen");
+    EXPECT_EQ(rewarded.shows[1].kind, qb::AdProfile::Show::Kind::Ok);
     const auto& other = p.settings("admob", qb::AdKind::Banner);
     EXPECT_EQ(other.latency, 0.5);
     ASSERT_EQ(other.outcomes.size(), 1u);
@@ -39,6 +40,7 @@ TEST(AdProfileTest, RefusesWhatItDoesNotKnowNamingWhere) {
         {R"({"default": {"outcomes": ["fill", "error:"]}})", "/default/outcomes/1: expected"},
         {R"({"default": {"outcomes": ["Fill"]}})", "/default/outcomes/0: expected"},
         {R"({"default": {"shows": ["fail"]}})", "/default/shows/0: expected \"ok\""},
+        {R"({"default": {"outcomes": ["throw:"]}})", "/default/outcomes/0: expected"},
         {R"({"default": {"fillRate": 1.5}})", "/default/fillRate: out of range (0 to 1)"},
         {R"({"default": {"latency": -1}})", "/default/latency: out of range"},
         {R"({"default": {"viewSeconds": "3"}})", "/default/viewSeconds: expected a number"},

@@ -49,7 +49,7 @@ TEST(AdThreads, StandInDrawsOnItsWorkerAndTheGameHearsOnlyAtDelivery) {
     bool offMain = false;
     for (int i = 0; i < 20; ++i)
         ads.request("admob", qb::AdKind::Interstitial, alive,
-                    [&, i](const std::optional<std::string>&) {
+                    [&, i](const qb::StandInAds::Result&) {
                         offMain = offMain || std::this_thread::get_id() != main;
                         answered.push_back(i);
                     });

@@ -38,8 +38,8 @@ class StandIn {
         Results out;
         for (int i = 0; i < count; ++i) {
             const size_t before = out.size();
-            ads.request("admob", kind, alive, [&](const std::optional<std::string>& error) {
-                out.push_back(error.value_or("fill"));
+            ads.request("admob", kind, alive, [&](const qb::StandInAds::Result& r) {
+                out.push_back(r.ok ? "fill" : r.thrown ? "thrown:" + r.error : r.error);
             });
             while (out.size() == before) frame();
         }
@@ -61,8 +61,9 @@ class StandIn {
 
 TEST(StandInAdsTest, FixedOutcomesComeInTurnAndStartAgainAfterTheLast) {
     StandIn s(R"({"networks": {"admob": {"interstitial":
-                  {"outcomes": ["fill", "nofill", "error:timeout"], "latency": 0}}}})");
-    EXPECT_EQ(s.loads(5), (Results{"fill", "No fill", "timeout", "fill", "No fill"}));
+                  {"outcomes": ["fill", "nofill", "error:timeout", "throw:lost"], "latency": 0}}}})");
+    EXPECT_EQ(s.loads(6),
+              (Results{"fill", "No fill", "timeout", "thrown:lost", "fill", "No fill"}));
     EXPECT_EQ(s.loads(1, AdKind::Rewarded), Results{"fill"}) << "another kind has the defaults";
 }
 
@@ -88,7 +89,7 @@ TEST(StandInAdsTest, AnOutcomeArrivesAfterItsLatencyOfFrameTime) {
     StandIn s(R"({"default": {"latency": 0.5}})");
     bool done = false;
     s.ads.request("admob", AdKind::Interstitial, s.alive,
-                  [&](const std::optional<std::string>&) { done = true; });
+                  [&](const qb::StandInAds::Result&) { done = true; });
     s.runFor(0.5 - kDt);
     EXPECT_FALSE(done);
     s.frame();
@@ -100,7 +101,7 @@ TEST(StandInAdsTest, EventsOfAnObjectThatIsGoneAreDropped) {
     auto alive = std::make_shared<int>(0);
     bool done = false;
     s.ads.request("admob", AdKind::Interstitial, alive,
-                  [&](const std::optional<std::string>&) { done = true; });
+                  [&](const qb::StandInAds::Result&) { done = true; });
     alive.reset();
     s.runFor(1);
     EXPECT_FALSE(done);
@@ -116,7 +117,9 @@ Showing showOnce(StandIn& s, AdKind kind) {
     Showing out;
     qb::StandInAds::ShowEvents e;
     e.presented = [&] { out.events.push_back("presented"); };
-    e.failed = [&](const std::string& error) { out.events.push_back("failed:" + error); };
+    e.failed = [&](const qb::StandInAds::Result& r) {
+        out.events.push_back((r.thrown ? "thrown:" : "failed:") + r.error);
+    };
     e.earned = [&](const qb::AdProfile::Reward& r) {
         out.events.push_back("earned:" + r.type + ":" + std::to_string(static_cast<int>(r.amount)));
     };
@@ -127,7 +130,8 @@ Showing showOnce(StandIn& s, AdKind kind) {
     const double start = s.now;
     s.ads.show("admob", kind, s.alive, e);
     for (int i = 0; i < 1000 && out.closedAt < 0 &&
-                    (out.events.empty() || out.events.back().rfind("failed", 0) != 0);
+                    (out.events.empty() || out.events.back() == "presented" ||
+                     out.events.back().rfind("earned", 0) == 0);
          ++i)
         s.frame();
     if (out.closedAt >= 0) out.closedAt -= start;
@@ -136,11 +140,12 @@ Showing showOnce(StandIn& s, AdKind kind) {
 
 TEST(StandInAdsTest, ShowsFailInTurnAndTheViewerClosesAfterItsTime) {
     StandIn s(R"({"networks": {"admob": {"interstitial":
-                  {"shows": ["ok", "fail:busy"], "viewSeconds": 2}}}})");
+                  {"shows": ["ok", "fail:busy", "throw:gone"], "viewSeconds": 2}}}})");
     const Showing first = showOnce(s, AdKind::Interstitial);
     EXPECT_EQ(first.events, (std::vector<std::string>{"presented", "closed"}));
     EXPECT_NEAR(first.closedAt, 2, 2 * kDt);
     EXPECT_EQ(showOnce(s, AdKind::Interstitial).events, std::vector<std::string>{"failed:busy"});
+    EXPECT_EQ(showOnce(s, AdKind::Interstitial).events, std::vector<std::string>{"thrown:gone"});
     EXPECT_FALSE(s.ads.screen());
 }
 
@@ -169,7 +174,7 @@ TEST(StandInAdsTest, OneFullScreenAdAtATime) {
     s.frame();
     ASSERT_TRUE(s.ads.screen());
     EXPECT_EQ(s.ads.screen()->network, "admob");
-    e.failed = [&](const std::string& error) { second = error; };
+    e.failed = [&](const qb::StandInAds::Result& r) { second = r.error; };
     s.ads.show("facebook", AdKind::Interstitial, s.alive, e);
     s.frame();
     EXPECT_EQ(second, "Another ad is on screen");
