@@ -98,8 +98,8 @@ void AdScreen::drawScreen(Graphics& graphics, Vec2 screen, const StandInAds::Scr
     const Rect badge{c.x + 150 * unit, c.y + 300 * unit, c.w - 300 * unit, 340 * unit};
     fill({badge.x - 8 * unit, badge.y - 8 * unit, badge.w + 16 * unit, badge.h + 16 * unit}, kInk);
     fill(badge, kGold);
+    const double left = std::max(0.0, ad.rewardSeconds - (ads_.now() - ad.shownAt));
     if (ad.rewarded) {
-        const double left = std::max(0.0, ad.rewardSeconds - (ads_.now() - ad.shownAt));
         const float done =
             ad.rewardSeconds > 0 ? static_cast<float>(1 - left / ad.rewardSeconds) : 1.f;
         const Rect bar{c.x + 100 * unit, c.y + 900 * unit, c.w - 200 * unit, 40 * unit};
@@ -118,7 +118,6 @@ void AdScreen::drawScreen(Graphics& graphics, Vec2 screen, const StandInAds::Scr
     label(graphics, text("ads.explain"), {c.center().x, c.y + 760 * unit},
           static_cast<int>(40 * unit), kInk, static_cast<int>(c.w - 160 * unit));
     if (ad.rewarded) {
-        const double left = std::max(0.0, ad.rewardSeconds - (ads_.now() - ad.shownAt));
         const std::string line =
             ad.earned ? text("ads.reward_earned")
                       : replaced(text("ads.reward_in"),
