@@ -34,6 +34,8 @@ void AdmobManager::initAdmob(bool isBanner) {
     qb::admob::AdmobSdk* admob = sdk();
     if (!admob) {
         engine().log().write("Admob SDK is not in this build");
+        // Never started, the app-open ads let the splash go at once.
+        if (appopen) appopen->LoadAdAppOpen();
         return;
     }
     admob->initialize([this, isBanner] {

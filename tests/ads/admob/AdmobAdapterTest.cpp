@@ -11,6 +11,7 @@
 #include "ads/admob/Admob_BannerAds.h"
 #include "ads/admob/Admob_InterstitialAds.h"
 #include "ads/admob/Admob_Rewarded.h"
+#include "ads/admob/Admob_RewardedInterstitialAds.h"
 #include "platform/ads/StandInAds.h"
 #include "shell/GameFixture.h"
 #include "shell/PuzzleManager.h"
@@ -170,6 +171,23 @@ TEST_F(AdmobAdapterTest, RewardReachesMediationAfterTheCloseOnlyWhenEarned) {
         EXPECT_EQ(mediation.names(), expected);
         if (c.earned) EXPECT_NEAR(mediation.calls.back().second - closedAt, 0.2, kDt + 1e-9);
     }
+}
+
+TEST_F(AdmobAdapterTest, RewardedInterstitialLoadsWhenAskedAndClearsItsModeAfterTheReward) {
+    start(std::string(R"({"default": {"latency": 0.5, "viewSeconds": 2, "rewardSeconds": 1},
+                          "networks": {"admob": {)") +
+          kNoAppOpen + "}}}");
+    Admob_RewardedInterstitialAds& ad = *Admob_RewardedInterstitialAds::instance;
+    ad.ShowRewardedInterstitial(1);
+    EXPECT_TRUE(ad.isLoadingRewarded) << "nothing to show: a load instead";
+    ASSERT_TRUE(runUntil([&] { return ad.isLoadedReward; }, 2));
+    ad.ShowRewardedInterstitial(1);
+    ASSERT_TRUE(runUntil([&] { return loggedLines("Reward Interstitial Dismiss") == 1; }, 4));
+    EXPECT_EQ(loggedLines("Reward Interstitial Earned"), 1u);
+    EXPECT_TRUE(ad.isLoadingRewarded) << "the next one loads";
+    EXPECT_EQ(ad.callbackMode, 1);
+    runFor(0.1 + kDt);
+    EXPECT_EQ(ad.callbackMode, 0);
 }
 
 TEST_F(AdmobAdapterTest, FailedShowKeepsTheInterstitialLoadedAndOpensTheGateAgain) {
