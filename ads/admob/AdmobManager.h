@@ -56,6 +56,8 @@ class AdmobManager : public AdNetworkRoot<AdmobManager> {
     void ShowRewarded() override;
     void LoadBanner() override;
     void otherBannerShown() override;
+    // Its app-open ads release the splash.
+    bool releasesSplash() const override { return appopen != nullptr; }
 
     // For the ad kinds' components.
     using AdNetwork::mediation;

@@ -4,18 +4,15 @@
 
 #include <memory>
 
+#include "ads/AdPolicy.h"
 #include "platform/ads/AdmobSdk.h"
 #include "platform/core/ComponentRegistry.h"
-
-#ifndef QB_POLICY_SAFE_ADS
-#define QB_POLICY_SAFE_ADS 0
-#endif
 
 class Admob_AppOpen : public qb::Component {
   public:
     // With the build setting QB_POLICY_SAFE_ADS, the first launch shows no app-open ad before
     // its first level: the splash moves on and the ad waits for a return to the foreground.
-    static inline bool safeAdsPolicy = QB_POLICY_SAFE_ADS;
+    static inline bool safeAdsPolicy = kPolicySafeAds;
 
     bool isInit = false;
     bool canshowAppOpen = true;  // the gate: no other full-screen ad is up
