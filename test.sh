@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # test.sh: installs the dependencies, builds and runs every test, then again under ASan and UBSan,
-# then fuzzes every parser of outside input for a short while.
+# then the threaded tests under ThreadSanitizer, then fuzzes every parser of outside input for a
+# short while.
 set -uo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh || exit 1
@@ -24,6 +25,21 @@ status=0
 run_suite build -DQB_SANITIZE=OFF -DQB_BENCH=ON || status=1
 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
   run_suite build-asan -DQB_SANITIZE=ON -DQB_BENCH=OFF || status=1
+# Only the small programs of the threaded platform services: the ad SDKs' event hand-over and
+# the analytics check. Each is run whole; a race fails it.
+tsan_started=$SECONDS
+echo "== build-tsan: configure, build, run the threaded tests under ThreadSanitizer"
+tsan_tests=(test_platform_ads test_platform_analytics)
+if cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_TSAN=ON -DQB_BENCH=OFF \
+  >/dev/null && cmake --build build-tsan --target "${tsan_tests[@]}"; then
+  for t in "${tsan_tests[@]}"; do
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "build-tsan/tests/$t" --gtest_brief=1 ||
+      { echo "== build-tsan: $t FAILED"; status=1; }
+  done
+else
+  status=1
+fi
+echo "== build-tsan: $((SECONDS - tsan_started)) s in all"
 fuzz_started=$SECONDS
 fuzz/run.sh 20 || status=1
 echo "== fuzz: $((SECONDS - fuzz_started)) s in all"

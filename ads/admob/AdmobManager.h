@@ -1,5 +1,5 @@
-// AdmobManager: the root of the admob network adapter: the ad unit identifiers that the app
-// configuration sets.
+// AdmobManager: the root of the admob network adapter: starts the SDK, holds the ad unit
+// identifiers and the components of each ad kind, and is what mediation talks to.
 #pragma once
 
 #include <string>
@@ -7,6 +7,14 @@
 #include "ads/AdNetwork.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/TextRecord.h"
+
+namespace qb::admob {
+class AdmobSdk;
+}
+class Admob_BannerAds;
+class Admob_InterstitialAds;
+class Admob_Rewarded;
+class Admob_AppOpen;
 
 class AdmobManager : public AdNetworkRoot<AdmobManager> {
   public:
@@ -23,6 +31,12 @@ class AdmobManager : public AdNetworkRoot<AdmobManager> {
         }
     };
 
+    // Wired with the scene.
+    Admob_BannerAds* banner = nullptr;
+    Admob_InterstitialAds* interstitial = nullptr;
+    Admob_Rewarded* rewarded = nullptr;
+    Admob_AppOpen* appopen = nullptr;
+    bool isInit = false;  // the SDK has started; loads are ignored before
     IDs RealIds;
 
     AdmobManager();
@@ -30,6 +44,34 @@ class AdmobManager : public AdNetworkRoot<AdmobManager> {
 
     // All but IdRewardedInterstitial, which keeps its preset.
     void takeIds(const MyData& record) override;
+    // Starts the SDK; once it has started: the banner as banner provider, the first interstitial
+    // and rewarded loads, and the app-open ads.
+    void initAdmob(bool isBanner);
+    void Onclick_ShowInterstitial() { ShowInterstitial(); }
+    void Onclick_ShowRewarded() { ShowRewarded(); }
+
+    void LoadInterstitial() override;
+    void LoadRewarded() override;
+    void ShowInterstitial() override;
+    void ShowRewarded() override;
+    void LoadBanner() override;
+    void otherBannerShown() override;
+    // Its app-open ads release the splash.
+    bool releasesSplash() const override { return appopen != nullptr; }
+
+    // For the ad kinds' components.
+    using AdNetwork::mediation;
+    // The SDK, or null in a game assembled without it.
+    qb::admob::AdmobSdk* sdk() const;
+    // An interstitial or rewarded ad is about to cover the game, or has closed or failed to
+    // show: the app-open gate closes and opens, and mediation hears of it.
+    void fullScreenOpening();
+    void fullScreenClosed();
+    // The admob banner came up: the other networks take theirs down.
+    void bannerShown() { hideOtherBanners(); }
+
+  protected:
+    void startSDK(bool isBanner) override { initAdmob(isBanner); }
 };
 
 template <>

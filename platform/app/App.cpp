@@ -7,12 +7,14 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/ads/StandInAds.h"
 #include "platform/app/GameServices.h"
 #include "platform/base/JsonText.h"
 #include "platform/core/InputRecorder.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/ScriptRunner.h"
 #include "platform/core/StateDump.h"
+#include "platform/render/AdScreen.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/FrameRenderer.h"
@@ -50,8 +52,32 @@ void saveRecording(const InputRecorder& recorder, const std::string& path, Engin
                            : "Cannot write the recording " + path);
 }
 
-void queueWindowEvents(SdlEvents& events, Engine& engine) {
+// While a test ad covers the game, presses go to it: its close button, or nothing.
+bool takenByAd(const WindowEvent& e, GameServices& services) {
+    using Kind = WindowEvent::Kind;
+    if (!services.standInAds().screen()) return false;
+    switch (e.kind) {
+        case Kind::PointerDown:
+        case Kind::FingerDown:
+            if (services.adScreen() &&
+                services.adScreen()->hitsClose(services.engine().screenSize(), e.position))
+                services.standInAds().closeScreen();
+            return true;
+        case Kind::PointerUp:
+        case Kind::FingerUp:
+        case Kind::PointerMove:
+        case Kind::FingerMove:
+        case Kind::Back:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void queueWindowEvents(SdlEvents& events, GameServices& services) {
+    Engine& engine = services.engine();
     for (const WindowEvent& e : events.poll()) {
+        if (takenByAd(e, services)) continue;
         switch (e.kind) {
             case WindowEvent::Kind::PointerDown:
             case WindowEvent::Kind::FingerDown:
@@ -76,6 +102,12 @@ void queueWindowEvents(SdlEvents& events, Engine& engine) {
                 // Window tests wait for this line instead of guessing how long a start takes.
                 engine.trace().event("window-shown",
                                      {{"width", e.size.width}, {"height", e.size.height}});
+                break;
+            case WindowEvent::Kind::Background:
+                services.appState().report(AppState::Background);
+                break;
+            case WindowEvent::Kind::Foreground:
+                services.appState().report(AppState::Foreground);
                 break;
             case WindowEvent::Kind::Quit:
                 engine.quit();
@@ -117,6 +149,14 @@ void App::addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& fr
                    });
 }
 
+void App::addAppStateEvents(ScriptRunner& script, AppStateNotifier& appState) {
+    for (const auto& [type, state] : {std::pair{"background", AppState::Background},
+                                      std::pair{"foreground", AppState::Foreground}})
+        script.addType(
+            type, ScriptRunner::Phase::BeforeFrame, [](const nlohmann::json&) {},
+            [&appState, state = state](const nlohmann::json&) { appState.report(state); });
+}
+
 GameSetup App::setup(const AppOptions& options) {
     GameSetup setup;
     setup.display = options.headless ? GameSetup::Display::Offscreen : GameSetup::Display::Window;
@@ -136,6 +176,7 @@ GameSetup App::setup(const AppOptions& options) {
 int App::run(int argc, const char* const* argv) {
     AppOptions options;
     BuildSettings settings;
+    AdProfile adProfile;
     try {
         options = AppOptions::parse(argc, argv);
         if (options.help) {
@@ -143,6 +184,9 @@ int App::run(int argc, const char* const* argv) {
             return 0;
         }
         settings = BuildSettings::load(options.settingsPath);
+        const std::string profile =
+            options.adProfilePath.empty() ? settings.adProfile : options.adProfilePath;
+        if (!profile.empty()) adProfile = AdProfile::load(profile);
     } catch (const std::exception& e) {
         std::cerr << "qimbrel: " << e.what() << "\n" << AppOptions::usage();
         return 2;
@@ -155,12 +199,15 @@ int App::run(int argc, const char* const* argv) {
     log.openFile(options.logPath);
     log.setTrace(&trace);
 
-    GameServices services(setup(options), settings, log, trace);
+    GameSetup gameSetup = setup(options);
+    gameSetup.adProfile = std::move(adProfile);
+    GameServices services(gameSetup, settings, log, trace);
     if (options.level) services.prefs().setInt("Current Levels", *options.level);
     Engine& engine = services.engine();
 
     ScriptRunner script(engine);
     addMediaEvents(script, engine, services.frameRenderer(), services.device());
+    addAppStateEvents(script, services.appState());
     try {
         if (!options.scriptPath.empty()) script.loadFile(options.scriptPath);
     } catch (const ScriptError& e) {
@@ -192,7 +239,7 @@ int App::run(int argc, const char* const* argv) {
             }
             double dt = options.dt;
             if (windowed) {
-                queueWindowEvents(*events, engine);
+                queueWindowEvents(*events, services);
                 // The window paces frames to the display, the game's target frame rate as the
                 // ceiling, and steps real elapsed time.
                 const auto frameTime =

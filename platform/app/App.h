@@ -20,6 +20,9 @@ class App {
     // Script events that need drawing and the UI: screenshots and button clicks.
     static void addMediaEvents(ScriptRunner& script, Engine& engine, FrameRenderer& frame,
                                RenderDevice& device);
+    // Script events {"type": "background"} and {"type": "foreground"}: the app leaves and comes
+    // back, as the window's focus says in a window.
+    static void addAppStateEvents(ScriptRunner& script, AppStateNotifier& appState);
 };
 
 }  // namespace qb

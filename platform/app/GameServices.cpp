@@ -7,11 +7,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ads/StandInAdmob.h"
+#include "platform/ads/StandInAds.h"
+#include "platform/ads/StandInFacebook.h"
+#include "platform/ads/StandInUnity.h"
 #include "platform/analytics/DesktopAnalytics.h"
 #include "platform/app/DesktopJavaBridge.h"
 #include "platform/app/DesktopUrlOpener.h"
 #include "platform/device/NullRenderDevice.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/render/AdScreen.h"
 #include "platform/render/DesktopHaptics.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Graphics.h"
@@ -77,6 +82,15 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     }
     audio_ = std::make_unique<SdlAudioDevice>(log, trace);
 
+    // A window's player closes full-screen ads; headless, a viewer does after a while.
+    standInAds_ = std::make_unique<StandInAds>(
+        setup.adProfile, adEvents_,
+        setup.display == Display::Window ? StandInAds::Viewer::Player : StandInAds::Viewer::Timed,
+        &trace);
+    admob_ = std::make_unique<admob::StandInAdmob>(*standInAds_, appState_);
+    facebook_ = std::make_unique<facebook::StandInFacebook>(*standInAds_);
+    unity_ = std::make_unique<unity::StandInUnity>(*standInAds_);
+
     EngineConfig config;
     config.assetsRoot = assetsRoot(setup);
     config.scenes = setup.scenes;
@@ -100,12 +114,25 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     engine_->setService<BuildSettings>(&settings_);
     if (http_) engine_->setService<HttpClient>(http_.get());
     engine_->setService<Analytics>(analytics_.get());
-    // The ad network SDKs register here, their desktop stand-ins made beside the analytics.
+    engine_->setService<admob::AdmobSdk>(admob_.get());
+    engine_->setService<facebook::FacebookSdk>(facebook_.get());
+    engine_->setService<unity::UnitySdk>(unity_.get());
     engine_->setService<Haptics>(setup.haptics ? setup.haptics : desktopHaptics_.get());
     engine_->setService<UrlOpener>(urls_.get());
     engine_->setService<Notice>(notice_.get());
     engine_->setService<JavaBridge>(java_.get());
 
+    if (setup.display != Display::Null) {
+        TextTable texts;
+        try {
+            texts = TextTable::load(config.assetsRoot / "texts" / "texts.tsv");
+        } catch (const std::exception& e) {
+            log.write(std::string("Test ads show their text keys: ") + e.what());
+        }
+        adScreen_ = std::make_unique<AdScreen>(*standInAds_, std::move(texts),
+                                               [this] { return prefs_->getInt("LanguageInt", 0); });
+        engine_->setService<AdScreen>(adScreen_.get());
+    }
     frame_ = std::make_unique<FrameRenderer>(*engine_, *graphics_);
     if (window) events_ = std::make_unique<SdlEvents>(*sdlDevice_);
 }
@@ -121,6 +148,8 @@ int GameServices::windowFrameRate() const {
 
 void GameServices::frame(double dt) {
     if (http_) http_->deliverCompleted();
+    standInAds_->frameBoundary(engine_->clock().realTime());
+    adEvents_.deliver();
     engine_->frame(dt);
 }
 

@@ -7,13 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdProfile.h"
+#include "platform/ads/AppState.h"
+#include "platform/ads/SdkEventQueue.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/device/RenderDevice.h"
 
 namespace qb {
 
+class AdScreen;
 class DesktopAnalytics;
+class StandInAds;
+namespace admob {
+class StandInAdmob;
+}
+namespace facebook {
+class StandInFacebook;
+}
+namespace unity {
+class StandInUnity;
+}
 class DesktopHaptics;
 class DesktopJavaBridge;
 class DesktopUrlOpener;
@@ -47,6 +61,7 @@ struct GameSetup {
     bool http = false;           // false: no HTTP client, the game starts offline
     bool silent = true;          // sound runs on SDL's dummy driver, whatever the machine has
     Haptics* haptics = nullptr;  // a test's recorder; null: the desktop's trace event and shake
+    AdProfile adProfile;         // how the stand-in ad networks behave
 };
 
 class GameServices {
@@ -66,13 +81,19 @@ class GameServices {
     RenderDevice& device() { return *device_; }
     FrameRenderer& frameRenderer() { return *frame_; }
     DesktopAnalytics& analytics() { return *analytics_; }
+    // The ad networks' stand-in (its full-screen ad and banners) and the app-state notifier.
+    StandInAds& standInAds() { return *standInAds_; }
+    AppStateNotifier& appState() { return appState_; }
+    // Draws the stand-in ads; null when nothing is drawn.
+    AdScreen* adScreen() { return adScreen_.get(); }
     // The window's input; null without a window.
     SdlEvents* windowEvents() { return events_.get(); }
     // The window's frame rate: the display's refresh rate, at most the game's target frame rate
     // (60 when the display does not say).
     int windowFrameRate() const;
 
-    // One frame: the finished HTTP requests are handed to the game, then the engine steps.
+    // One frame: the finished HTTP requests and the ad SDKs' events are handed to the game, then
+    // the engine steps.
     void frame(double dt);
     // Draws the frame, shaken by the desktop haptics, and shows it.
     void present();
@@ -84,7 +105,14 @@ class GameServices {
     // Declared before the engine, so transfers and checks are stopped only after the game is gone.
     std::unique_ptr<CurlHttpClient> http_;
     std::unique_ptr<DesktopAnalytics> analytics_;
-    // The ad network SDKs' desktop stand-ins go here.
+    // The ad network SDKs' desktop stand-ins; their events wait in the queue for the frame.
+    SdkEventQueue adEvents_;
+    AppStateNotifier appState_{adEvents_};
+    std::unique_ptr<StandInAds> standInAds_;
+    std::unique_ptr<admob::StandInAdmob> admob_;
+    std::unique_ptr<facebook::StandInFacebook> facebook_;
+    std::unique_ptr<unity::StandInUnity> unity_;
+    std::unique_ptr<AdScreen> adScreen_;
     std::unique_ptr<RenderDevice> device_;
     SdlRenderDevice* sdlDevice_ = nullptr;  // device_ when it is SDL's
     std::unique_ptr<SdlTextRenderer> text_;

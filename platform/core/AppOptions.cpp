@@ -25,6 +25,7 @@ const char* AppOptions::usage() {
            "  --level N         start at stored level N (playtesting)\n"
            "  --scene FILE      run this scene file (under assets/) instead of the game\n"
            "  --assets DIR      asset folder (default: the source tree's assets/)\n"
+           "  --ad-profile FILE how the stand-in ad networks behave (JSON)\n"
            "  --help            this text\n";
 }
 
@@ -87,6 +88,8 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
             o.scenePath = value();
         else if (arg == "--assets")
             o.assetsPath = value();
+        else if (arg == "--ad-profile")
+            o.adProfilePath = value();
         else
             throw OptionsError("unknown option " + arg);
     }

@@ -21,7 +21,8 @@ struct AppOptions {
     double dt = 1.0 / 60.0;   // headless fixed frame step
     Vec2 screen{1080, 1920};  // headless output; the window opens at 540 x 960
     bool screenGiven = false;
-    std::string prefsPath, settingsPath, logPath, scriptPath, tracePath, scenePath, assetsPath;
+    std::string prefsPath, settingsPath, logPath, scriptPath, tracePath, scenePath, assetsPath,
+        adProfilePath;
     std::string recordPath;  // where the session's input is written as a script
     bool touch = false;
     std::optional<int> level;

@@ -77,6 +77,8 @@ BuildSettings BuildSettings::load(const std::string& path) {
             seconds(s.analyticsDelay, 0, "0");
         else if (key == "analyticsStatus")
             text(s.analyticsStatus);
+        else if (key == "adProfile")
+            text(s.adProfile);
         else if (key == "analyticsNeverFinishes") {
             if (!value.is_boolean()) fail("true or false");
             s.analyticsNeverFinishes = value.get<bool>();

@@ -27,6 +27,9 @@ struct BuildSettings {
     double analyticsDelay = 0;  // 0 to 86400
     std::string analyticsStatus = "Available";
     bool analyticsNeverFinishes = false;
+    // The profile file of the stand-in ad networks (see platform/ads/AdProfile.h); empty: every
+    // ad fills after a second. --ad-profile overrides it.
+    std::string adProfile;
 
     // Throws std::runtime_error naming the file and the key on a bad file: an unknown key, a
     // value of the wrong type or out of its range.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/render/AdScreen.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Notice.h"
@@ -34,6 +35,7 @@ void FrameRenderer::render() {
     graphics_.device().clear(cam ? cam->backgroundColor : Color{0, 0, 0, 1});
     if (cam) drawWorld();
     drawCanvases();
+    if (AdScreen* ads = engine_.service<AdScreen>()) ads->draw(graphics_, engine_.screenSize());
     if (Notice* notice = engine_.service<Notice>()) notice->draw(graphics_, engine_.screenSize());
     if (TextRenderer* text = graphics_.text()) text->endFrame();
     graphics_.endFrame();

@@ -19,7 +19,8 @@ class FrameRenderer {
 
     // World renderers are drawn by sorting order, then farther (larger z) first, then in
     // creation order; then each canvas by its sorting order, its elements in tree order; then
-    // the engine's Notice, if it has one.
+    // the stand-in ad networks' banners and full-screen ad and the engine's Notice, if it has
+    // them.
     void render();
     // Moves everything drawn by this many pixels (the desktop's haptic shake).
     void setShift(Vec2 pixels) { shift_ = pixels; }

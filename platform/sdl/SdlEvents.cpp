@@ -60,6 +60,12 @@ std::vector<WindowEvent> SdlEvents::poll() {
                     events.push_back({Kind::Resized, {}, 0, device_.outputSize()});
                 else if (event.window.event == SDL_WINDOWEVENT_SHOWN)
                     events.push_back({Kind::Shown, {}, 0, device_.outputSize()});
+                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                         event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    events.push_back({Kind::Background});
+                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                         event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    events.push_back({Kind::Foreground});
                 break;
             case SDL_QUIT:
                 events.push_back({Kind::Quit});

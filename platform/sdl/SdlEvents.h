@@ -21,7 +21,9 @@ struct WindowEvent {
         FingerMove,
         Back,  // Escape, or the phone's back key
         Resized,
-        Shown,  // the window is mapped on the display and can take input
+        Shown,       // the window is mapped on the display and can take input
+        Background,  // the window lost the focus or was minimised
+        Foreground,  // the window has the focus again or was restored
         Quit,
     };
     Kind kind = Kind::PointerMove;

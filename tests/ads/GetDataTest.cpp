@@ -97,7 +97,8 @@ TEST_F(GetDataTest, RecordIsStoredAtOnceAndAppliedHalfASecondAfterTheResponse) {
               Json({"dev-facebook-banner", "dev-facebook-interstitial", "dev-facebook-rewarded"}));
     EXPECT_TRUE(PuzzleManager::manager->canExit);
     EXPECT_TRUE(ads.hasData);
-    EXPECT_TRUE(released());
+    // With admob in the list, its app-open ad over the splash lets the splash go.
+    EXPECT_TRUE(pumpUntil([&] { return released(); }));
 
     // The icon download starts before the networks do, and they start from the fetched list.
     const std::string start = "Admob banner + True";
@@ -301,7 +302,7 @@ TEST_F(GetDataTest, FailedIconDownloadsAreLoggedAfterWebUrl) {
         EXPECT_EQ(logged("Web URL > " + error).size(), 1u) << logged("Web URL > ").front();
         EXPECT_TRUE(GetData::instance()->WebIcon.empty());
         EXPECT_TRUE(AdsManager::manager->hasData);
-        EXPECT_TRUE(released());
+        EXPECT_TRUE(pumpUntil([&] { return released(); })) << "by the app-open ad";
     }
 }
 

@@ -1,5 +1,5 @@
 // App tests: the game binary run headless from the command line: a script ends the run at its
-// time and dumps the state; a refused command line or script exits with 2.
+// time and dumps the state; a refused command line, script or ad profile exits with 2.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -47,5 +47,15 @@ TEST(AppTest, ScriptRunEndsAtUntilAndDumpsWhileMalformedInputExitsWithTwo) {
         runApp("--script " + writeFile("bad_script.json", "{\"until\": 1, \"events\": [{}]}")), 2);
     EXPECT_EQ(runApp("--script " + writeFile("broken_script.json", "{")), 2);
     EXPECT_EQ(runApp("--frobnicate"), 2);
+    // The app leaving and coming back is a script event; the stand-in ads' profile an option.
+    const std::string away =
+        writeFile("away_script.json", R"({"until": 0.5, "events": [{"t": 0.1, "type": "background"},
+            {"t": 0.2, "type": "foreground"}]})");
+    EXPECT_EQ(runApp("--ad-profile " + std::string(QB_SOURCE_DIR) +
+                     "/tools/ad-profiles/fill-all.json --script " + away),
+              0);
+    EXPECT_EQ(
+        runApp("--ad-profile " + writeFile("bad_profile.json", R"({"default": {"latency": -1}})")),
+        2);
     EXPECT_EQ(runApp("--screen 10"), 2);
 }

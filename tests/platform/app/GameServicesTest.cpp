@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdmobSdk.h"
+#include "platform/ads/FacebookSdk.h"
+#include "platform/ads/UnitySdk.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/App.h"
 #include "platform/app/GameServices.h"
@@ -70,6 +73,9 @@ TEST_F(GameServicesTest, TheHeadlessGameAndTheExecutableRegisterTheSameServices)
         {"UrlOpener", has<qb::UrlOpener>},
         {"Notice", has<qb::Notice>},
         {"JavaBridge", has<qb::JavaBridge>},
+        {"AdmobSdk", has<qb::admob::AdmobSdk>},
+        {"FacebookSdk", has<qb::facebook::FacebookSdk>},
+        {"UnitySdk", has<qb::unity::UnitySdk>},
     };
     qb::GameSetup online;
     online.http = true;
