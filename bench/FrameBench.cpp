@@ -73,9 +73,8 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The levels of the order list whose template and walkthrough both exist, in order, up to the
-// first that lacks either: Next stores the level after the one played, so only an unbroken run
-// plays through in a row.
+// The levels of the order list whose template and walkthrough both exist, in order; the run steps
+// over the others (see the Next press below).
 std::vector<int> playableLevels() {
     const std::filesystem::path source = QB_SOURCE_DIR;
     std::ifstream in(source / "assets/scenes/boot.json");
@@ -91,7 +90,6 @@ std::vector<int> playableLevels() {
                         !std::filesystem::exists(
                             source / "tests/levels" /
                             ("level" + std::to_string(n) + "_walkthrough.json"))) {
-                        if (!levels.empty()) return levels;
                         continue;
                     }
                     levels.push_back(n);
