@@ -58,7 +58,10 @@ class SqlitePrefsTest : public ::testing::Test {
 
 TEST_F(SqlitePrefsTest, ValuesSurviveReopeningAndReachASecondStore) {
     const std::vector<std::pair<std::string, int>> stored{
-        {"Current Levels", 8}, {"Haptic Status", 0}, {"Lowest", INT_MIN}, {"Highest", INT_MAX},
+        {"Current Levels", 8},
+        {"Haptic Status", 0},
+        {"Lowest", INT_MIN},
+        {"Highest", INT_MAX},
         {std::string("Nul\0Key", 7), 5},  // kept whole, not cut at the NUL onto "Nul"
         {"Nul", 6}};
     SqlitePrefs first(path, log);
