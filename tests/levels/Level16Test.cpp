@@ -13,19 +13,7 @@ TEST(Level16Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelSeventeen) {
     EXPECT_FALSE(win["objects"]["LevelContainer/Level16/Girl1"]["activeInHierarchy"].get<bool>());
 }
 
-class Level16Test : public LevelTest<PuzzleLevel16, 16> {
-  protected:
-    // Press the bone where it rests, carry it to `to` and let go there.
-    void carry(qb::Vec3 to) {
-        const qb::Vec3 home = level->transform().position();
-        press(home);
-        moveTo(home + (to - home) * 0.5f);
-        moveTo(to);
-        frame();
-        release();
-    }
-    qb::Vec3 target() const { return level->successtarget->position(); }
-};
+using Level16Test = CarryLevelTest<PuzzleLevel16, 16>;
 
 TEST_F(Level16Test, ABoneLetGoLessThanOnePointOneFromTheDoghouseSolves) {
     // The bone's home and the target at exact places, so each distance is exact in single

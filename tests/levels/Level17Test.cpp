@@ -11,19 +11,7 @@ TEST(Level17Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelEighteen) {
                             "isTaskComplete"));
 }
 
-class Level17Test : public LevelTest<PuzzleLevel17, 17> {
-  protected:
-    // Press the can where it rests, carry it to `to` and let go there.
-    void carry(qb::Vec3 to) {
-        const qb::Vec3 home = level->transform().position();
-        press(home);
-        moveTo(home + (to - home) * 0.5f);
-        moveTo(to);
-        frame();
-        release();
-    }
-    qb::Vec3 target() const { return level->successtarget->position(); }
-};
+using Level17Test = CarryLevelTest<PuzzleLevel17, 17>;
 
 TEST_F(Level17Test, ACanLetGoLessThanTwoUnitsFromTheTargetSolves) {
     // The can's home and the target at exact places, so each distance is exact in single

@@ -70,6 +70,22 @@ class LevelTest : public LevelFixture {
     Script* level = nullptr;
 };
 
+// The tests of a level whose script sits on the object the player carries.
+template <class Script, int N>
+class CarryLevelTest : public LevelTest<Script, N> {
+  protected:
+    // Press the object where it rests, carry it to `to` and let go there.
+    void carry(qb::Vec3 to) {
+        const qb::Vec3 home = this->level->transform().position();
+        this->press(home);
+        this->moveTo(home + (to - home) * 0.5f);
+        this->moveTo(to);
+        this->frame();
+        this->release();
+    }
+    qb::Vec3 target() const { return this->level->successtarget->position(); }
+};
+
 // The tests of a level solved by a stroke at its target point.
 template <class Script, int N>
 class StrokeLevelTest : public LevelTest<Script, N> {
