@@ -10,20 +10,10 @@ TEST(Level10Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelEleven) {
               "attack");
 }
 
-class Level10Test : public LevelTest<PuzzleLevel10, 10> {
+class Level10Test : public DropLevelTest<PuzzleLevel10, 10> {
   protected:
     static constexpr const char* kHammer = "LevelContainer/Level10/Tool1/Hammer";
-    // Picks the tool up where it lies, carries it to `to` and lets go; then lets it fly home.
-    void carry(const char* tool, qb::Vec3 to) {
-        const qb::Vec3 home = find(tool)->transform().position();
-        press(home);
-        moveTo(qb::lerp(home, to, 0.5f));
-        moveTo(to);
-        frame();
-        release();
-    }
-    bool solved() const { return !shown("LevelContainer/Level10/Tool1"); }
-    qb::Vec3 target() const { return level->target->position(); }
+    bool solved() const override { return !shown("LevelContainer/Level10/Tool1"); }
 };
 
 TEST_F(Level10Test, TheHammerSolvesOnlyWhenLetGoWithinOnePointThreeOfTheCase) {
@@ -31,7 +21,7 @@ TEST_F(Level10Test, TheHammerSolvesOnlyWhenLetGoWithinOnePointThreeOfTheCase) {
     level->CheckTaskCompletion(target() + qb::Vec3{0, 0.78f, 1.04f});
     frame();
     EXPECT_FALSE(solved()) << "1.3 exactly, in three dimensions, is not near enough";
-    carry(kHammer, target() + qb::Vec3{0, -1.6f, 0});
+    carry(*find(kHammer), target() + qb::Vec3{0, -1.6f, 0});
     runFor(0.3);
     EXPECT_FALSE(solved());
     level->CheckTaskCompletion(target() + qb::Vec3{1.29f, 0, 0});
@@ -39,18 +29,14 @@ TEST_F(Level10Test, TheHammerSolvesOnlyWhenLetGoWithinOnePointThreeOfTheCase) {
 }
 
 TEST_F(Level10Test, TheDusterAndTheTorchNeverSolveEvenOnTheCase) {
-    for (const char* decoy :
-         {"LevelContainer/Level10/Tool2/Duster", "LevelContainer/Level10/Tool3/Torch"}) {
-        SCOPED_TRACE(decoy);
-        carry(decoy, target());
-        runFor(0.35);
-        EXPECT_FALSE(solved());
-        EXPECT_NEAR(find(decoy)->transform().localPosition().x, 0, 1e-3) << "back in its place";
-    }
+    expectCarries({
+        {find("LevelContainer/Level10/Tool2/Duster"), {}, false},
+        {find("LevelContainer/Level10/Tool3/Torch"), {}, false},
+    });
 }
 
 TEST_F(Level10Test, SolvedTheCaseShattersAfterFiveSecondsAndThePoliceCatchTheThieves) {
-    carry(kHammer, target());
+    carry(*find(kHammer), target());
     ASSERT_TRUE(solved());
     EXPECT_FALSE(shown("Canvas/HintBtn"));
     EXPECT_FALSE(shown("LevelContainer/Level10/Tool2"));

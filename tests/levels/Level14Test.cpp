@@ -12,68 +12,34 @@ TEST(Level14Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelFifteen) {
         win["objects"]["LevelContainer/Level14/Girl/Tshirt"]["activeInHierarchy"].get<bool>());
 }
 
-class Level14Test : public LevelTest<PuzzleLevel14, 14> {
+class Level14Test : public DropLevelTest<PuzzleLevel14, 14> {
   protected:
     static constexpr const char* kTshirt = "LevelContainer/Level14/Girl/Tshirt";
     // One of the items on the towel: "Crab", "Ball", "Sunglasses" or "IceCream".
     qb::GameObject* item(const std::string& name) const {
         return find("LevelContainer/Level14/Items/" + name + "Home/" + name);
     }
-    // Press the item where it rests, carry it to `to` and let go there.
-    void carry(qb::GameObject* item, qb::Vec3 to) {
-        const qb::Vec3 home = item->transform().position();
-        press(home);
-        moveTo(home + (to - home) * 0.5f);
-        moveTo(to);
-        frame();
-        release();
-    }
-    qb::Vec3 target() const { return level->target->position(); }
+    bool solved() const override { return !shown(kTshirt); }
 };
 
 TEST_F(Level14Test, TheCrabsReleaseSolvesOnlyLessThanHalfAUnitFromTheTarget) {
-    // The target at the origin, so each distance below is exact in single precision.
-    level->target->setPosition({0, 0, 0});
-    ASSERT_EQ(target(), qb::Vec3{});
-    const struct {
-        qb::Vec3 pos;
-        bool solves;
-    } cases[] = {
-        {{0.5f, 0, 0}, false},         {{0, -0.5f, 0}, false},
+    expectReleases({
+        {{0.5f, 0, 0}, false},
+        {{0, -0.5f, 0}, false},
         {{0, 0, 0.5f}, false},  // depth counts
-        {{0.25f, 0.25f, 0.4f}, false}, {{0.49f, 0, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pos.x << ", " << c.pos.y << ", " << c.pos.z);
-        ASSERT_TRUE(shown(kTshirt));
-        level->CheckTaskCompletion(c.pos);
-        EXPECT_EQ(!shown(kTshirt), c.solves);
-    }
+        {{0.25f, 0.25f, 0.4f}, false},
+        {{0.49f, 0, 0}, true},
+    });
 }
 
 TEST_F(Level14Test, OnlyTheCrabCarriedOntoTheShirtSolvesAndEveryItemFliesHome) {
-    const struct {
-        const char* item;
-        qb::Vec3 offset;  // from the target
-        bool solves;
-    } cases[] = {
-        {"Ball", {}, false},
-        {"Sunglasses", {}, false},
-        {"IceCream", {}, false},
-        {"Crab", {0, 1.6f, 0}, false},  // on her head
-        {"Crab", {0.1f, 0.1f, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.item);
-        ASSERT_TRUE(shown(kTshirt));
-        qb::GameObject* moved = item(c.item);
-        ASSERT_NE(moved, nullptr);
-        carry(moved, target() + c.offset);
-        EXPECT_EQ(!shown(kTshirt), c.solves);
-        runFor(0.35);
-        EXPECT_NEAR(moved->transform().localPosition().x, 0, 1e-3) << "flown home";
-        EXPECT_NEAR(moved->transform().localPosition().y, 0, 1e-3);
-    }
+    expectCarries({
+        {item("Ball"), {}, false},
+        {item("Sunglasses"), {}, false},
+        {item("IceCream"), {}, false},
+        {item("Crab"), {0, 1.6f, 0}, false},  // on her head
+        {item("Crab"), {0.1f, 0.1f, 0}, true},
+    });
 }
 
 TEST_F(Level14Test, TheSeaStaysStillUntilSolvedThenPlaysFourSecondsBeforeTheWinPanel) {
@@ -87,7 +53,7 @@ TEST_F(Level14Test, TheSeaStaysStillUntilSolvedThenPlaysFourSecondsBeforeTheWinP
     ASSERT_TRUE(runUntil([] { return !GameManager::manager->isPaused; }, 2));
     ASSERT_TRUE(level->HintsContainer->activeSelf());
 
-    carry(item("Crab"), target());
+    carry(*item("Crab"), target());
     EXPECT_FALSE(shown(kTshirt));
     EXPECT_FALSE(level->HintsContainer->activeSelf());
     EXPECT_TRUE(level->seawaveanimation->isPlaying());

@@ -29,9 +29,7 @@ TEST_F(Level16Test, ABoneLetGoLessThanOnePointOneFromTheDoghouseSolves) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y << ", " << c.target.z);
-        level->successtarget->setPosition(c.target);
-        level->onPointerDown();
-        level->onPointerUp();
+        letGoWithTargetAt(c.target);
         EXPECT_EQ(level->isTaskComplete, c.solves);
         EXPECT_EQ(level->lastpos, qb::Vec3{});
     }

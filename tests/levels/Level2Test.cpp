@@ -13,24 +13,12 @@ TEST(Level2Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelThree) {
 class Level2Test : public StrokeLevelTest<PuzzleLevel2, 2> {};
 
 TEST_F(Level2Test, OnlyAStrokeThatBeginsAndEndsNearTheTargetSolves) {
-    const PointerCase<qb::Vec3> cases[] = {
+    expectStrokes({
         {"1.4 left to 1.6 right", {-1.4f, 0, 0}, {1.6f, 0, 0}, false},
         {"a tap on the target", {0, 0, 0}, {0, 0, 0}, false},
         {"1.6 left to 1.4 right", {-1.6f, 0, 0}, {1.4f, 0, 0}, false},
         {"1.4 left to 1.4 right", {-1.4f, 0, 0}, {1.4f, 0, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        stroke(c.from, c.to);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-        EXPECT_TRUE(level->stroke.line->points.empty()) << "the release clears the line";
-        EXPECT_FALSE(level->stroke.objpencil->gameObject().activeSelf());
-        if (c.solves) break;
-        runFor(0.2);
-        EXPECT_NEAR(alertAlpha(), 1, 1e-3) << "red in 0.2 s";
-        runFor(0.5);
-        EXPECT_NEAR(alertAlpha(), 0, 1e-3) << "and gone 0.5 s later";
-    }
+    });
     EXPECT_FALSE(level->col->enabled());
 }
 

@@ -13,25 +13,13 @@ TEST(Level8Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelNine) {
 using Level8Test = StrokeLevelTest<PuzzleLevel8, 8>;
 
 TEST_F(Level8Test, OnlyAStrokeThatBeginsAndEndsNearTheMoonSolves) {
-    const PointerCase<qb::Vec3> cases[] = {
+    expectStrokes({
         {"a tap on the moon", {0, 0, 0}, {0, 0, 0}, false},
         {"a twitch of 0.04", {0, 1, 0}, {0, 1.04f, 0}, false},
         {"1.4 above to 1.6 below", {0, 1.4f, 0}, {0, -1.6f, 0}, false},
         {"1.6 left to 1.4 right", {-1.6f, 0, 0}, {1.4f, 0, 0}, false},
         {"1.4 above to 1.4 below, round the dark half", {0, 1.4f, 0}, {0, -1.4f, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        stroke(c.from, c.to);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-        EXPECT_TRUE(level->stroke.line->points.empty()) << "the release clears the line";
-        EXPECT_FALSE(level->stroke.objpencil->gameObject().activeSelf());
-        if (c.solves) break;
-        runFor(0.2);
-        EXPECT_NEAR(alertAlpha(), 1, 1e-3) << "red in 0.2 s";
-        runFor(0.5);
-        EXPECT_NEAR(alertAlpha(), 0, 1e-3) << "and gone 0.5 s later";
-    }
+    });
     EXPECT_FALSE(level->col->enabled());
 }
 

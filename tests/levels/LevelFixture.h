@@ -66,24 +66,77 @@ template <class Script, int N>
 class LevelTest : public LevelFixture {
   protected:
     void SetUp() override { ASSERT_NE(level = bootLevel<Script>(N), nullptr); }
+    // Press the object where it rests, carry it halfway, then to `to`, and let go there.
+    void carry(const qb::GameObject& object, qb::Vec3 to) {
+        const qb::Vec3 home = object.transform().position();
+        press(home);
+        moveTo(qb::lerp(home, to, 0.5f));
+        moveTo(to);
+        frame();
+        release();
+    }
 
     Script* level = nullptr;
+};
+
+// The tests of a level solved by dropping its one real mover near `target`, among decoys.
+template <class Script, int N>
+class DropLevelTest : public LevelTest<Script, N> {
+  protected:
+    // What the player sees when the level is solved.
+    virtual bool solved() const = 0;
+    qb::Vec3 target() const { return this->level->target->position(); }
+
+    // A release at a place, and whether it solves.
+    struct ReleaseCase {
+        qb::Vec3 at;
+        bool solves;
+    };
+    // With the target at the origin, so that each distance is exact in single precision.
+    void expectReleases(std::initializer_list<ReleaseCase> cases) {
+        this->level->target->setPosition({0, 0, 0});
+        ASSERT_EQ(target(), qb::Vec3{});
+        for (const ReleaseCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y << ", " << c.at.z);
+            ASSERT_FALSE(solved());
+            this->level->CheckTaskCompletion(c.at);
+            EXPECT_EQ(solved(), c.solves);
+        }
+    }
+
+    // A mover carried to an offset from the target, and whether that solves.
+    struct CarryCase {
+        const qb::GameObject* mover;
+        qb::Vec3 offset;
+        bool solves;
+    };
+    // Each mover flies home after its release.
+    void expectCarries(std::initializer_list<CarryCase> cases) {
+        for (const CarryCase& c : cases) {
+            ASSERT_NE(c.mover, nullptr);
+            SCOPED_TRACE(c.mover->name());
+            ASSERT_FALSE(solved());
+            this->carry(*c.mover, target() + c.offset);
+            EXPECT_EQ(solved(), c.solves);
+            this->runFor(0.35);
+            EXPECT_NEAR(c.mover->transform().localPosition().x, 0, 1e-3) << "flown home";
+            EXPECT_NEAR(c.mover->transform().localPosition().y, 0, 1e-3);
+        }
+    }
 };
 
 // The tests of a level whose script sits on the object the player carries.
 template <class Script, int N>
 class CarryLevelTest : public LevelTest<Script, N> {
   protected:
-    // Press the object where it rests, carry it to `to` and let go there.
-    void carry(qb::Vec3 to) {
-        const qb::Vec3 home = this->level->transform().position();
-        this->press(home);
-        this->moveTo(home + (to - home) * 0.5f);
-        this->moveTo(to);
-        this->frame();
-        this->release();
-    }
+    void carry(qb::Vec3 to) { LevelTest<Script, N>::carry(this->level->gameObject(), to); }
     qb::Vec3 target() const { return this->level->successtarget->position(); }
+    // Lets the object go where it rests, with the target at `at`.
+    void letGoWithTargetAt(qb::Vec3 at) {
+        this->level->successtarget->setPosition(at);
+        this->level->onPointerDown();
+        this->level->onPointerUp();
+    }
 };
 
 // The tests of a level solved by a stroke at its target point.
@@ -103,6 +156,23 @@ class StrokeLevelTest : public LevelTest<Script, N> {
         this->release();
     }
     float alertAlpha() const { return this->level->fadealert->color().a; }
+    // Each stroke of the table in turn: the release clears the line and hides the pencil, and a
+    // stroke that does not solve flashes the red alert for 0.2 s and clears it 0.5 s later. Stops
+    // at the first stroke that solves.
+    void expectStrokes(std::initializer_list<PointerCase<qb::Vec3>> cases) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            stroke(c.from, c.to);
+            EXPECT_EQ(this->level->isTaskComplete, c.solves);
+            EXPECT_TRUE(this->level->stroke.line->points.empty()) << "the release clears the line";
+            EXPECT_FALSE(this->level->stroke.objpencil->gameObject().activeSelf());
+            if (c.solves) break;
+            this->runFor(0.2);
+            EXPECT_NEAR(alertAlpha(), 1, 1e-3) << "red in 0.2 s";
+            this->runFor(0.5);
+            EXPECT_NEAR(alertAlpha(), 0, 1e-3) << "and gone 0.5 s later";
+        }
+    }
 
     qb::Vec3 target;
 };
