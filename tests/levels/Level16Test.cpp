@@ -16,23 +16,14 @@ TEST(Level16Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelSeventeen) {
 using Level16Test = CarryLevelTest<PuzzleLevel16, 16>;
 
 TEST_F(Level16Test, ABoneLetGoLessThanOnePointOneFromTheDoghouseSolves) {
-    // The bone's home and the target at exact places, so each distance is exact in single
-    // precision; the bone is let go where it rests, which the release tests as it is.
-    level->transform().parent()->setPosition({0, 0, 0});
-    ASSERT_EQ(level->transform().position(), qb::Vec3{});
-    const struct {
-        qb::Vec3 target;
-        bool solves;
-    } cases[] = {
-        {{1.1f, 0, 0}, false}, {{0, -1.1f, 0}, false}, {{0, 0, 1.1f}, false},
-        {{0, 1.5f, 0}, false}, {{1.09f, 0, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y << ", " << c.target.z);
-        letGoWithTargetAt(c.target);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-        EXPECT_EQ(level->lastpos, qb::Vec3{});
-    }
+    expectLetGoes({
+        {{1.1f, 0, 0}, false},
+        {{0, -1.1f, 0}, false},
+        {{0, 0, 1.1f}, false},
+        {{0, 1.5f, 0}, false},
+        {{1.09f, 0, 0}, true},
+    });
+    EXPECT_EQ(level->lastpos, qb::Vec3{});
     EXPECT_FALSE(level->col->enabled());
 }
 

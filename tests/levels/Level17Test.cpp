@@ -14,22 +14,13 @@ TEST(Level17Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelEighteen) {
 using Level17Test = CarryLevelTest<PuzzleLevel17, 17>;
 
 TEST_F(Level17Test, ACanLetGoLessThanTwoUnitsFromTheTargetSolves) {
-    // The can's home and the target at exact places, so each distance is exact in single
-    // precision; the can is let go where it rests.
-    level->transform().parent()->setPosition({0, 0, 0});
-    ASSERT_EQ(level->transform().position(), qb::Vec3{});
-    const struct {
-        qb::Vec3 target;
-        bool solves;
-    } cases[] = {
-        {{2, 0, 0}, false},  {{0, -2, 0}, false},    {{0, 0, 2}, false},
-        {{-3, 0, 0}, false}, {{-1.99f, 0, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y << ", " << c.target.z);
-        letGoWithTargetAt(c.target);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-    }
+    expectLetGoes({
+        {{2, 0, 0}, false},
+        {{0, -2, 0}, false},
+        {{0, 0, 2}, false},
+        {{-3, 0, 0}, false},
+        {{-1.99f, 0, 0}, true},
+    });
     EXPECT_FALSE(level->col->enabled());
 }
 

@@ -131,11 +131,24 @@ class CarryLevelTest : public LevelTest<Script, N> {
   protected:
     void carry(qb::Vec3 to) { LevelTest<Script, N>::carry(this->level->gameObject(), to); }
     qb::Vec3 target() const { return this->level->successtarget->position(); }
-    // Lets the object go where it rests, with the target at `at`.
-    void letGoWithTargetAt(qb::Vec3 at) {
-        this->level->successtarget->setPosition(at);
-        this->level->onPointerDown();
-        this->level->onPointerUp();
+    // A target place, and whether letting the object go at the origin solves.
+    struct TargetCase {
+        qb::Vec3 target;
+        bool solves;
+    };
+    // With the object's home at the origin, so that each distance is exact in single precision;
+    // the object is let go where it rests, which the release tests as it is.
+    void expectLetGoes(std::initializer_list<TargetCase> cases) {
+        this->level->transform().parent()->setPosition({0, 0, 0});
+        ASSERT_EQ(this->level->transform().position(), qb::Vec3{});
+        for (const TargetCase& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << c.target.x << ", " << c.target.y << ", " << c.target.z);
+            this->level->successtarget->setPosition(c.target);
+            this->level->onPointerDown();
+            this->level->onPointerUp();
+            EXPECT_EQ(this->level->isTaskComplete, c.solves);
+        }
     }
 };
 
