@@ -45,19 +45,8 @@ TEST_F(Level16Test, TheBoneFollowsThePointerAndFliesHomeFromAFarDrop) {
 }
 
 TEST_F(Level16Test, WhileTheHintPanelIsOpenAPressStartsNoDragAndAReleaseIsIgnored) {
-    click("Canvas/HintBtn");
-    ASSERT_TRUE(runUntil([&] { return shown("Canvas/HintSubPanel"); }, 2));
-    level->onPointerDown();
-    EXPECT_FALSE(level->canMove);
-    level->canMove = true;  // a drag begun before the panel opened
-    level->transform().setPosition(target());
-    level->onPointerUp();
-    EXPECT_TRUE(level->canMove) << "the release is ignored";
-    EXPECT_FALSE(level->isTaskComplete);
+    ASSERT_NO_FATAL_FAILURE(expectTheHintPanelToHoldTheObject());
     EXPECT_EQ(level->lastpos, qb::Vec3{});
-
-    click("Canvas/HintSubPanel/HintClose");
-    ASSERT_TRUE(runUntil([] { return !GameManager::manager->isPaused; }, 2));
     level->transform().setPosition(target());  // where the held bone has followed the pointer
     level->onPointerUp();
     EXPECT_TRUE(level->isTaskComplete) << "with the panel closed the same release solves";

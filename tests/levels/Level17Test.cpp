@@ -25,18 +25,7 @@ TEST_F(Level17Test, ACanLetGoLessThanTwoUnitsFromTheTargetSolves) {
 }
 
 TEST_F(Level17Test, WhileTheHintPanelIsOpenAPressStartsNoDragAndAReleaseIsIgnored) {
-    click("Canvas/HintBtn");
-    ASSERT_TRUE(runUntil([&] { return shown("Canvas/HintSubPanel"); }, 2));
-    level->onPointerDown();
-    EXPECT_FALSE(level->canMove);
-    level->canMove = true;  // a drag begun before the panel opened
-    level->transform().setPosition(target());
-    level->onPointerUp();
-    EXPECT_TRUE(level->canMove) << "the release is ignored";
-    EXPECT_FALSE(level->isTaskComplete);
-
-    click("Canvas/HintSubPanel/HintClose");
-    ASSERT_TRUE(runUntil([] { return !GameManager::manager->isPaused; }, 2));
+    ASSERT_NO_FATAL_FAILURE(expectTheHintPanelToHoldTheObject());
     carry(target() + qb::Vec3{1.5f, 0.5f, 0});
     EXPECT_TRUE(level->isTaskComplete) << "with the panel closed a drop near the kids solves";
 }

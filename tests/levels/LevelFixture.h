@@ -131,6 +131,21 @@ class CarryLevelTest : public LevelTest<Script, N> {
   protected:
     void carry(qb::Vec3 to) { LevelTest<Script, N>::carry(this->level->gameObject(), to); }
     qb::Vec3 target() const { return this->level->successtarget->position(); }
+    // With the hint panel open a press starts no drag, and the release of a drag begun before
+    // the panel opened is ignored, even on the target; then the panel is closed.
+    void expectTheHintPanelToHoldTheObject() {
+        this->click("Canvas/HintBtn");
+        ASSERT_TRUE(this->runUntil([&] { return this->shown("Canvas/HintSubPanel"); }, 2));
+        this->level->onPointerDown();
+        EXPECT_FALSE(this->level->canMove);
+        this->level->canMove = true;
+        this->level->transform().setPosition(target());
+        this->level->onPointerUp();
+        EXPECT_TRUE(this->level->canMove) << "the release is ignored";
+        EXPECT_FALSE(this->level->isTaskComplete);
+        this->click("Canvas/HintSubPanel/HintClose");
+        ASSERT_TRUE(this->runUntil([] { return !GameManager::manager->isPaused; }, 2));
+    }
     // A target place, and whether letting the object go at the origin solves.
     struct TargetCase {
         qb::Vec3 target;
