@@ -68,13 +68,26 @@ TEST_P(NonFinitePointerTest, APointerAtNanOrInfinitySolvesNothingAndMovesNothing
     }
 }
 
+// Every level played by a drag, a stroke, a rub or a swipe. Levels 9 and 13 take a single press,
+// whose place is finite, and their outcome hangs on when or what was pressed.
 INSTANTIATE_TEST_SUITE_P(
-    EveryLevel, NonFinitePointerTest,
+    PointerLevels, NonFinitePointerTest,
     testing::Values(PressCase{1, "LevelContainer/Level1/MagnifierHome/Magnifier"},
                     PressCase{2, "LevelContainer/Level2/Targetpoint"},
                     PressCase{3, "LevelContainer/Level3/RubArea"},
                     PressCase{4, "LevelContainer/Level4/Mask1/Mask1Home/FaceMask"},
-                    PressCase{5, "LevelContainer/Level5/SwipeArea"}),
+                    PressCase{5, "LevelContainer/Level5/SwipeArea"},
+                    PressCase{6, "LevelContainer/Level6/RubArea"},
+                    PressCase{7, "LevelContainer/Level7/DrawArea"},
+                    PressCase{8, "LevelContainer/Level8/DrawArea"},
+                    PressCase{10, "LevelContainer/Level10/Tool1/Hammer"},
+                    PressCase{11, "LevelContainer/Level11/DrawArea"},
+                    PressCase{12, "LevelContainer/Level12/Heart/HeartHome/HeartPiece"},
+                    PressCase{14, "LevelContainer/Level14/Items/CrabHome/Crab"},
+                    PressCase{16, "LevelContainer/Level16/BoneHome/Bone"},
+                    PressCase{17, "LevelContainer/Level17/CanHome/WateringCan"},
+                    PressCase{18, "LevelContainer/Level18/Items/ScissorsHome/Scissors"},
+                    PressCase{19, "LevelContainer/Level19/RubArea"}),
     [](const testing::TestParamInfo<PressCase>& info) {
         return "Level" + std::to_string(info.param.level);
     });
