@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ads/admob/AdmobManager.h"
+#include "ads/admob/Admob_AppOpen.h"
 #include "platform/core/Engine.h"
 #include "shell/PuzzleManager.h"
 
@@ -66,6 +68,18 @@ void AdNetwork::ShowRewarded() {
 
 void AdNetwork::LoadBanner() {
     mediation().nextProviderLoadBanner();
+}
+
+void AdNetwork::fullScreenOpening() {
+    if (AdmobManager::manager && AdmobManager::manager->appopen)
+        AdmobManager::manager->appopen->canshowAppOpen = false;
+    mediation().fullScreenAdOpening();
+}
+
+void AdNetwork::fullScreenClosed() {
+    if (AdmobManager::manager && AdmobManager::manager->appopen)
+        AdmobManager::manager->appopen->canshowAppOpen = true;
+    mediation().fullScreenAdClosed();
 }
 
 AdMediation& AdNetwork::mediation() const {

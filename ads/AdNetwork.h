@@ -31,7 +31,7 @@ class AdNetwork : public qb::Component {
     // Keep one ad of each kind waiting; a load already running is not started again.
     virtual void LoadInterstitial() {}
     virtual void LoadRewarded() {}
-    // Show the waiting ad, telling mediation fullScreenAdOpening() first; with none waiting, hand
+    // Show the waiting ad, calling fullScreenOpening() first; with none waiting, hand
     // the request on (modeCheck_andShow_interstitial() or modeCheck_andShow_Rewarded()).
     virtual void ShowInterstitial();
     virtual void ShowRewarded();
@@ -43,6 +43,12 @@ class AdNetwork : public qb::Component {
     // Once started, this network shows an ad over the splash and releases the splash itself when
     // that ad is dismissed or fails; mediation then leaves the splash to it.
     virtual bool releasesSplash() const { return false; }
+
+    // A full-screen ad of this network is about to cover the game, or has closed or failed to
+    // show: the admob app-open gate closes and opens (no app-open ad over another full-screen
+    // ad, whichever network shows it), and mediation hears of it.
+    void fullScreenOpening();
+    void fullScreenClosed();
 
     void awake() override;
     void onDestroy() override;

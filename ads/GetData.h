@@ -37,10 +37,12 @@ class GetData : public qb::Component {
     qb::Sequence setData();
     qb::Sequence GetWebIcon();
 
+    // Spreads mydata over the ad side, the progression and the web button: what a fetched
+    // record that passed its checks does, 0.5 s after it came.
+    void applyRecord();
+
     void start() override { startSequence(inItApi(), "inItApi"); }
 
   private:
-    void applyRecord();
-
     std::string json;  // the body of the last successful fetch
 };

@@ -79,13 +79,3 @@ void AdmobManager::LoadBanner() {
 void AdmobManager::otherBannerShown() {
     if (banner) banner->DestroyBanner();
 }
-
-void AdmobManager::fullScreenOpening() {
-    if (appopen) appopen->canshowAppOpen = false;
-    mediation().fullScreenAdOpening();
-}
-
-void AdmobManager::fullScreenClosed() {
-    if (appopen) appopen->canshowAppOpen = true;
-    mediation().fullScreenAdClosed();
-}

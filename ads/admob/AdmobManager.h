@@ -63,10 +63,6 @@ class AdmobManager : public AdNetworkRoot<AdmobManager> {
     using AdNetwork::mediation;
     // The SDK, or null in a game assembled without it.
     qb::admob::AdmobSdk* sdk() const;
-    // An interstitial or rewarded ad is about to cover the game, or has closed or failed to
-    // show: the app-open gate closes and opens, and mediation hears of it.
-    void fullScreenOpening();
-    void fullScreenClosed();
     // The admob banner came up: the other networks take theirs down.
     void bannerShown() { hideOtherBanners(); }
 

@@ -35,7 +35,7 @@ void TemplateAdsManager::show(Kind kind) {
         return;
     }
     if (kind == Kind::Rewarded) isRewardEarned = false;
-    mediation().fullScreenAdOpening();
+    fullScreenOpening();
     // SDK: show the loaded ad of this kind.
 }
 
@@ -57,13 +57,13 @@ void TemplateAdsManager::onAdFailedToLoad(Kind kind) {
 
 void TemplateAdsManager::onAdFailedToShow(Kind kind) {
     state(kind) = {};
-    mediation().fullScreenAdClosed();
+    fullScreenClosed();
     handOn(kind);
 }
 
 void TemplateAdsManager::onAdClosed(Kind kind) {
     state(kind) = {};
-    mediation().fullScreenAdClosed();
+    fullScreenClosed();
     if (kind == Kind::Rewarded && isRewardEarned) mediation().OnRewardSuccess();
     load(kind);  // the next one waits from now on
 }

@@ -1,8 +1,11 @@
 // Monkey test: seeded random presses, drags, releases, back keys and button clicks on every level
 // of the order list that has a template; the level screen's rules hold after every frame, and the
-// level's walkthrough still solves it afterwards.
+// level's walkthrough still solves it afterwards. With ads on, the stand-in networks show their
+// ads over the game as a profile says, the app leaves and comes back, and the player closes ads.
 #include <cmath>
 #include <deque>
+#include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -11,7 +14,12 @@
 #include "LevelScreenRules.h"
 #include "TestSize.h"
 #include "WalkthroughInput.h"
+#include "ads/AdsManager.h"
+#include "ads/GetData.h"
+#include "ads/admob/AdmobManager.h"
+#include "ads/admob/Admob_AppOpen.h"
 #include "levels/PointerFollower.h"
+#include "platform/ads/StandInAds.h"
 #include "platform/core/Collider2D.h"
 
 namespace {
@@ -41,31 +49,120 @@ bool finite(qb::Vec3 v) {
 
 class MonkeyTest : public GameFixture {
   protected:
-    // One game from the boot to the end of a round on one level; "" or what went wrong.
-    std::string playRound(const PlayableLevel& level, unsigned seed) {
+    // One game from the boot to the end of a round on one level; "" or what went wrong. With an
+    // ad profile (a file of tools/ad-profiles/), ads are on.
+    std::string playRound(const PlayableLevel& level, unsigned seed,
+                          const std::string& adProfile = "") {
         random_.seed(seed);
         fault_.clear();
         history_.clear();
-        make();
-        prefs.setInt("Current Levels", level.stored);
-        boot();
+        adsOn_ = !adProfile.empty();
+        if (adsOn_) {
+            if (const std::string failed = bootWithAds(level, adProfile); !failed.empty())
+                return failed;
+        } else {
+            make();
+            prefs.setInt("Current Levels", level.stored);
+            boot();
+        }
         stored_ = ceiling_ = level.stored;
         watchScreen();
         for (int i = 0; i < kEventsPerRound && fault_.empty(); ++i) randomEvent();
         if (fault_.empty()) settleAndSolve();
+        if (fault_.empty() && adsOn_) closeAdsAndCheckTheGate();
         std::string result = fault_;
         destroyGame();
         return result;
     }
 
+    // The stand-in networks' steps over every round so far, as "kind step" (the trace's).
+    std::map<std::string, int> adSteps_;
+
   private:
+    // --- ads ---------------------------------------------------------------------------------
+
+    // The configuration never goes out; the development server's record is applied as a fetch
+    // would apply it, and the splash waits for the opening app-open ad as it does online.
+    std::string bootWithAds(const PlayableLevel& level, const std::string& profile) {
+        qb::GameSetup setup;
+        setup.adProfile =
+            qb::AdProfile::load(std::string(QB_SOURCE_DIR) + "/tools/ad-profiles/" + profile);
+        qb::BuildSettings settings;
+        settings.analyticsNeverFinishes = true;
+        make(setup, settings);
+        prefs.setInt("Current Levels", level.stored);
+        engine->loadScene(0);
+        frame();
+        frame();
+        std::ifstream in(std::string(QB_SOURCE_DIR) + "/tools/adserver/data/kovd/api.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string why;
+        const std::optional<MyData> record = GetData::parseRecord(text.str(), why);
+        if (!record) return "the development record is refused: " + why;
+        GetData::instance()->mydata = *record;
+        GetData::instance()->applyRecord();
+        if (!AdsManager::manager->hasData) return "ads did not come on";
+        if (!runUntil([&] { return engine->sceneIndex() == 1; }, 30))
+            return "the splash never moved on with ads on";
+        frame();
+        return "";
+    }
+
+    qb::StandInAds& ads() { return game->standInAds(); }
+
+    // The app leaves and comes back (an app-open ad may show), or the player closes the ad up.
+    void adEvent() {
+        if (ads().screen() && uniform(0, 1) == 1) {
+            note("close the " + ads().screen()->network + " ad");
+            ads().closeScreen();
+            watchedFrame();
+            return;
+        }
+        note("leave the app and come back");
+        game->appState().report(qb::AppState::Background);
+        frames(uniform(1, 30));
+        game->appState().report(qb::AppState::Foreground);
+        watchedFrame();
+    }
+
+    // Every ad up is closed and nothing new comes for a while; then no ad may be left counted as
+    // up, and app-open ads may show again.
+    void closeAdsAndCheckTheGate() {
+        note("closing the ads");
+        for (int quiet = 0, tries = 0; quiet < 120 && tries < 3000 && fault_.empty(); ++tries) {
+            if (ads().screen()) {
+                ads().closeScreen();
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+            watchedFrame();
+        }
+        if (!fault_.empty()) return;
+        if (ads().screen()) return fail("a full-screen ad keeps coming back");
+        if (!AdmobManager::manager->appopen->canshowAppOpen)
+            return fail("app-open ads stay off with no ad up");
+        if (AdmobManager::manager->appopen->isShowingAd)
+            return fail("an app-open ad is counted as showing with none up");
+        if (AdsManager::manager->fullScreenAdShowing())
+            return fail("mediation counts a full-screen ad up with none up");
+    }
+
     // --- watching ----------------------------------------------------------------------------
 
     void watchedFrame() {
         frame();
         // Each frame's events are read and dropped, so long runs keep none.
         bool loaded = false;
-        for (const auto& e : trace.recorded()) loaded = loaded || e["event"] == "scene_load";
+        for (const auto& e : trace.recorded()) {
+            loaded = loaded || e["event"] == "scene_load";
+            // A click on Next, tapped or hit by a random press, may store the next level.
+            if (e["event"] == "click" && e["path"] == ScreenButton::Next) ++ceiling_;
+        }
+        for (const auto& e : trace.recorded())
+            if (e["event"] == "ad_sdk")
+                ++adSteps_[e["kind"].get<std::string>() + " " + e["step"].get<std::string>()];
         trace.clearRecorded();
         if (loaded) watchScreen();  // Next loaded a new level screen
         if (fault_.empty()) watch();
@@ -203,8 +300,6 @@ class MonkeyTest : public GameFixture {
         const auto centre = qb::Canvas::screenCentre(button);
         if (!centre) return;
         note("tap " + button.path());
-        // A press on Next may be the one that stores the next level.
-        if (button.path() == ScreenButton::Next) ++ceiling_;
         engine->input().queue({qb::InputEvent::Kind::Down, *centre});
         watchedFrame();
         engine->input().queue({qb::InputEvent::Kind::Up, *centre});
@@ -218,6 +313,12 @@ class MonkeyTest : public GameFixture {
     }
 
     void randomEvent() {
+        // Drawn only with ads on, so the rounds without ads keep their events.
+        if (adsOn_ && uniform(0, 9) == 0) {
+            adEvent();
+            frames(uniform(0, 12));
+            return;
+        }
         const int kind = uniform(0, 99);
         if (kind < 30)
             drag();
@@ -297,6 +398,7 @@ class MonkeyTest : public GameFixture {
     std::deque<std::string> history_;
     std::string fault_;
     bool solvedSeen_ = false, winSeen_ = false;
+    bool adsOn_ = false;
     int stored_ = 0, ceiling_ = 0;  // the stored level seen last, and its highest allowed value
 };
 
@@ -317,4 +419,33 @@ TEST_F(MonkeyTest, RandomInputOnEveryLevelKeepsTheScreenRulesAndTheLevelSolvable
                                  << roundSeed;
             if (!fault.empty()) return;
         }
+}
+
+TEST_F(MonkeyTest, WithAdsOnRandomInputKeepsTheScreenRulesAndTheAdsSettle) {
+    make();
+    boot();
+    const std::vector<PlayableLevel> levels = playableLevels(*PuzzleManager::manager);
+    destroyGame();
+    ASSERT_FALSE(levels.empty());
+    // Each level with the two profiles in turn: ads that always fill, and a mix of fills,
+    // no-fills, load errors, a failing show and a failing network start.
+    const char* const profiles[] = {"fill-all.json", "mixed.json"};
+    const int rounds = numberFromEnvironment("QB_MONKEY_AD_ROUNDS", 2);
+    const int seed = numberFromEnvironment("QB_MONKEY_SEED", 1);
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (int round = 0; round < rounds; ++round) {
+            const PlayableLevel& level = levels[i];
+            const char* profile = profiles[(i + round) % 2];
+            const unsigned roundSeed = seed * 7919u + level.templateNumber * 131u + round + 17u;
+            const std::string fault = playRound(level, roundSeed, profile);
+            EXPECT_EQ(fault, "") << "stored level " << level.stored << " (template "
+                                 << level.templateNumber << "), round " << round << ", " << profile
+                                 << ", seed " << roundSeed;
+            if (!fault.empty()) return;
+        }
+    // The rounds met every kind of ad, a reward and each kind of failure the profiles make.
+    for (const char* step : {"appOpen presented", "interstitial presented", "rewarded presented",
+                             "rewarded reward", "banner banner_shown", "interstitial load_failed",
+                             "rewarded show_failed", "start start_failed"})
+        EXPECT_GT(adSteps_[step], 0) << step;
 }

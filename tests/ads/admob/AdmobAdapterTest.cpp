@@ -1,52 +1,17 @@
 // The admob adapter and its app-open ads on the stand-in network, as profiles make it fill, fail
-// and show, reporting to a recording mediation; the boot scene never sends its configuration, so
-// only the test drives the ads.
+// and show, reporting to a recording mediation.
 #include <gtest/gtest.h>
 
-#include <utility>
-
-#include "ads/AdMediation.h"
+#include "ads/AdapterFixture.h"
 #include "ads/admob/AdmobManager.h"
 #include "ads/admob/Admob_AppOpen.h"
 #include "ads/admob/Admob_BannerAds.h"
 #include "ads/admob/Admob_InterstitialAds.h"
 #include "ads/admob/Admob_Rewarded.h"
 #include "ads/admob/Admob_RewardedInterstitialAds.h"
-#include "platform/ads/StandInAds.h"
-#include "shell/GameFixture.h"
 #include "shell/PuzzleManager.h"
-#include "shell/SplashScene.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
-
-// Records every report with its game time; a hook may act on a report (the next attempt of a
-// mediation chain coming back to admob).
-class RecordingMediation : public AdMediation {
-  public:
-    std::vector<std::pair<std::string, double>> calls;
-    std::function<double()> now;
-    std::function<void(const std::string&)> hook;
-
-    Calls names() const {
-        Calls out;
-        for (const auto& c : calls) out.push_back(c.first);
-        return out;
-    }
-    void modeCheck_andShow_interstitial() override { record("interstitial"); }
-    void modeCheck_andShow_Rewarded() override { record("rewarded"); }
-    void nextProviderLoadBanner() override { record("banner"); }
-    void OnRewardSuccess() override { record("reward"); }
-    void fullScreenAdOpening() override { record("opening"); }
-    void fullScreenAdClosed() override { record("closed"); }
-
-  private:
-    void record(const std::string& name) {
-        calls.push_back({name, now()});
-        if (hook) hook(name);
-    }
-};
 
 // A network whose banner comes up when the test says.
 class OtherBannerNetwork : public AdNetwork {
@@ -55,60 +20,20 @@ class OtherBannerNetwork : public AdNetwork {
     void bannerLoaded() { hideOtherBanners(); }
 };
 
-class AdmobAdapterTest : public GameFixture {
+class AdmobAdapterTest : public AdapterFixture {
   protected:
     // The boot scene on the stand-in as the profile says, admob started by the recording
     // mediation (as banner provider when asked).
     void start(const std::string& profile, bool isBanner = false) {
-        if (game) destroyGame();
-        trace.clearRecorded();
-        mediation.calls.clear();
-        firstLog = log.lines().size();
-        qb::GameSetup setup;
-        setup.adProfile = qb::AdProfile::parse(profile, "test profile");
-        qb::BuildSettings settings;
-        settings.analyticsNeverFinishes = true;  // the configuration is never sent
-        make(setup, settings);
-        log.setTrace(&trace);
-        mediation.now = [this] { return now(); };
-        engine->loadScene(0);
-        frame();
-        frame();
+        bootOn(profile);
         admob().initSDK(mediation, isBanner);
         ASSERT_TRUE(runUntil([&] { return admob().isInit; }, 5));
     }
     AdmobManager& admob() const { return *AdmobManager::manager; }
     Admob_AppOpen& appOpen() const { return *admob().appopen; }
-    qb::StandInAds& standIn() { return game->standInAds(); }
-    const std::optional<qb::StandInAds::Screen>& screen() { return standIn().screen(); }
-    bool showing(qb::AdKind kind) { return screen() && screen()->kind == kind; }
-
-    // The stand-in's steps of one ad kind, as traced.
     int steps(qb::AdKind kind, const std::string& step) const {
-        int n = 0;
-        for (const auto& e : events("ad_sdk"))
-            if (e["kind"] == qb::adKindName(kind) && e["step"] == step) ++n;
-        return n;
+        return AdapterFixture::steps("admob", kind, step);
     }
-    // Lines of the current game's log.
-    size_t loggedLines(const std::string& line) const {
-        return std::count(log.lines().begin() + static_cast<long>(firstLog), log.lines().end(),
-                          line);
-    }
-    bool released() const {
-        return SplashScene::instance ? SplashScene::instance->canLoadScene
-                                     : engine->sceneIndex() == 1;
-    }
-    void leaveAndComeBack() {
-        game->appState().report(qb::AppState::Background);
-        frame();
-        game->appState().report(qb::AppState::Foreground);
-        frame();  // heard at this frame's boundary
-        frame();  // and an ad shown then is up at the next
-    }
-
-    RecordingMediation mediation;
-    size_t firstLog = 0;
 };
 
 // Admob's first app-open ad fails, so no ad is on screen unless a test shows one.
