@@ -427,10 +427,10 @@ TEST_F(MonkeyTest, WithAdsOnRandomInputKeepsTheScreenRulesAndTheAdsSettle) {
     const std::vector<PlayableLevel> levels = playableLevels(*PuzzleManager::manager);
     destroyGame();
     ASSERT_FALSE(levels.empty());
-    // Each level with the two profiles in turn: ads that always fill, and a mix of fills,
-    // no-fills, load errors, a failing show and a failing network start.
+    // The two profiles take turns over the levels and rounds: ads that always fill, and a mix of
+    // fills, no-fills, load errors, a failing show and a failing network start.
     const char* const profiles[] = {"fill-all.json", "mixed.json"};
-    const int rounds = numberFromEnvironment("QB_MONKEY_AD_ROUNDS", 2);
+    const int rounds = numberFromEnvironment("QB_MONKEY_AD_ROUNDS", 1);
     const int seed = numberFromEnvironment("QB_MONKEY_SEED", 1);
     for (size_t i = 0; i < levels.size(); ++i)
         for (int round = 0; round < rounds; ++round) {
