@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{17, "LevelContainer/Level17/CanHome/WateringCan"},
                     PressCase{18, "LevelContainer/Level18/Items/ScissorsHome/Scissors"},
                     PressCase{19, "LevelContainer/Level19/RubArea"},
-                    PressCase{26, "LevelContainer/Level26/Wire1/PlugHome/Plug"}),
+                    PressCase{26, "LevelContainer/Level26/Wire1/PlugHome/Plug"},
+
+                    PressCase{27, "LevelContainer/Level27/DrawArea"}),
     [](const testing::TestParamInfo<PressCase>& info) {
         return "Level" + std::to_string(info.param.level);
     });

@@ -25,6 +25,7 @@ import level17
 import level18
 import level19
 import level26
+import level27
 import shell
 from svgkit import write
 
@@ -69,4 +70,5 @@ if __name__ == "__main__":
     level18.build(skeleton)
     level19.build(skeleton)
     level26.build(skeleton)
+    level27.build(skeleton)
     shell.build()
