@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{18, "LevelContainer/Level18/Items/ScissorsHome/Scissors"},
                     PressCase{19, "LevelContainer/Level19/RubArea"},
                     PressCase{26, "LevelContainer/Level26/Wire1/PlugHome/Plug"},
-
-                    PressCase{27, "LevelContainer/Level27/DrawArea"}),
+                    PressCase{27, "LevelContainer/Level27/DrawArea"},
+                    PressCase{28, "LevelContainer/Level28/RubArea"}),
     [](const testing::TestParamInfo<PressCase>& info) {
         return "Level" + std::to_string(info.param.level);
     });

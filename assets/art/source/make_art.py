@@ -26,6 +26,7 @@ import level18
 import level19
 import level26
 import level27
+import level28
 import shell
 from svgkit import write
 
@@ -71,4 +72,5 @@ if __name__ == "__main__":
     level19.build(skeleton)
     level26.build(skeleton)
     level27.build(skeleton)
+    level28.build(skeleton)
     shell.build()

@@ -1,0 +1,62 @@
+// Level 28 tests: the walkthrough, the rounding at half the fog, progress read from the last drag,
+// the pause, and the hikers' cheer.
+#include "LevelFixture.h"
+#include "Walkthrough.h"
+#include "levels/PuzzleLevel28.h"
+
+TEST(Level28Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwentyNine) {
+    nlohmann::json win = walkThroughLevel(28);
+    ASSERT_TRUE(win.is_object());
+    EXPECT_FALSE(win["objects"]["LevelContainer/Level28/Fog"]["activeInHierarchy"].get<bool>());
+    EXPECT_GT(dumpedField(win, "LevelContainer/Level28/RubArea", "PuzzleLevel28", "progress"), 50);
+}
+
+using Level28Test = EraseLevelTest<PuzzleLevel28, 28, &PuzzleLevel28::Fog>;
+
+TEST_F(Level28Test,
+       FiftyAndAHalfPercentRubbedCountsAsFiftyAndDoesNotSolveWhileFiftyOneAndAHalfDoes) {
+    const struct {
+        double share;
+        bool roundUp;
+        float progress;
+        bool solves;
+    } cases[] = {{0.505, false, 50, false}, {0.515, true, 52, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        rubTo(c.share, c.roundUp);
+        rubAndLift();
+        EXPECT_EQ(level->progress, c.progress);
+        EXPECT_EQ(level->isTaskComplete, c.solves);
+        EXPECT_EQ(shown("LevelContainer/Level28/Fog"), !c.solves);
+        EXPECT_EQ(level->col->enabled(), !c.solves);
+    }
+}
+
+TEST_F(Level28Test, AReleaseReadsTheLastDragAndAPauseChangesNothing) {
+    rubTo(0.9);
+    level->onPointerUp();
+    EXPECT_FALSE(level->isTaskComplete) << "no drag has read the rubbing yet";
+    GameManager::manager->isPaused = true;
+    rubAndLift();
+    EXPECT_EQ(level->progress, 0) << "drags during a pause read nothing";
+    EXPECT_FALSE(level->isTaskComplete);
+    GameManager::manager->isPaused = false;
+    rubAndLift();
+    EXPECT_TRUE(level->isTaskComplete);
+}
+
+TEST_F(Level28Test, SolvedBothHikersCheerAndTheWinPanelFollowsTwoSecondsLater) {
+    rubTo(0.6);
+    rubAndLift();
+    ASSERT_TRUE(level->isTaskComplete);
+    EXPECT_FALSE(shown("Canvas/HintBtn"));
+    EXPECT_FALSE(level->HintsContainer->activeSelf());
+    EXPECT_EQ(level->GirlSkeleton->animationName(), "idle2");
+    EXPECT_EQ(level->BoySkeleton->animationName(), "idle2");
+    runFor(1.1);
+    EXPECT_LT(level->fxcorrect->rightClip, 1) << "the correct mark is being uncovered";
+    runFor(0.8 + level->winpopupinterval);
+    EXPECT_FALSE(shown("Canvas/WinsubPanel"));
+    runFor(0.3);
+    EXPECT_TRUE(shown("Canvas/WinsubPanel"));
+}
