@@ -11,34 +11,9 @@ TEST(Level19Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwenty) {
     EXPECT_GT(dumpedField(win, "LevelContainer/Level19/RubArea", "PuzzleLevel19", "progress"), 70);
 }
 
-class Level19Test : public LevelTest<PuzzleLevel19, 19> {
+class Level19Test : public EraseLevelTest<PuzzleLevel19, 19> {
   protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(LevelTest::SetUp());
-        cloth = level->Cloth;
-        ASSERT_EQ(cloth->camera, level->levelcam) << "given after the wiring set levelcam";
-        frame();
-        ASSERT_GT(cloth->texels().width, 0);
-    }
-    long total() const { return long(cloth->texels().width) * cloth->texels().height; }
-    // Rubs the cloth up to the share, a texel over it when rounding up.
-    void rubTo(double share, bool roundUp = false) {
-        const double texels = total() * share;
-        const long upTo = long(roundUp ? std::ceil(texels) : std::floor(texels));
-        rubTexels(*cloth, *level->levelcam, rubbed, upTo);
-        rubbed = std::max(rubbed, upTo);
-    }
-    // A press, a few held frames and a release on the cloth's top left, which the first rows
-    // rubbed away already, so the finger itself rubs nothing new.
-    void rubAndLift() {
-        const qb::Vec2 spot = cloth->texelCentre(cloth->texels().width / 16, 2);
-        press({spot.x, spot.y, 0});
-        frame(), frame();
-        release();
-    }
-
-    qb::EraseSurface* cloth = nullptr;
-    long rubbed = 0;
+    qb::EraseSurface* cover() const override { return level->Cloth; }
 };
 
 TEST_F(Level19Test, UpTo70AndAHalfPercentRubbedCountsAs70AndDoesNotSolveWhile71Does) {

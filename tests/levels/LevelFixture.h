@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -216,3 +217,35 @@ inline void rubTexels(qb::EraseSurface& surface, const qb::Camera& camera, long 
         surface.rubAt(surface.texelCentre(int(k % texels.width), int(k / texels.width)));
     surface.brushRadius = brush;
 }
+
+// The tests of a level solved by rubbing away its one erase surface.
+template <class Script, int N>
+class EraseLevelTest : public LevelTest<Script, N> {
+  protected:
+    virtual qb::EraseSurface* cover() const = 0;  // the level's surface
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE((LevelTest<Script, N>::SetUp()));
+        ASSERT_EQ(cover()->camera, this->level->levelcam) << "given after the wiring set levelcam";
+        this->frame();
+        ASSERT_GT(cover()->texels().width, 0);
+    }
+    long total() const { return long(cover()->texels().width) * cover()->texels().height; }
+    // Rubs the surface up to the share, a texel over it when rounding up.
+    void rubTo(double share, bool roundUp = false) {
+        const double texels = total() * share;
+        const long upTo = long(roundUp ? std::ceil(texels) : std::floor(texels));
+        rubTexels(*cover(), *this->level->levelcam, rubbed, upTo);
+        rubbed = std::max(rubbed, upTo);
+    }
+    // A press, a few held frames and a release on the surface's top left, which the first rows
+    // rubbed away already, so the finger itself rubs nothing new.
+    void rubAndLift() {
+        const qb::Vec2 spot = cover()->texelCentre(cover()->texels().width / 16, 2);
+        this->press({spot.x, spot.y, 0});
+        this->frame(), this->frame();
+        this->release();
+    }
+
+    long rubbed = 0;
+};
