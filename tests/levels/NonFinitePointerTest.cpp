@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{16, "LevelContainer/Level16/BoneHome/Bone"},
                     PressCase{17, "LevelContainer/Level17/CanHome/WateringCan"},
                     PressCase{18, "LevelContainer/Level18/Items/ScissorsHome/Scissors"},
-                    PressCase{19, "LevelContainer/Level19/RubArea"}),
+                    PressCase{19, "LevelContainer/Level19/RubArea"},
+                    PressCase{23, "LevelContainer/Level23/Rail/GownHome/Gown"}),
     [](const testing::TestParamInfo<PressCase>& info) {
         return "Level" + std::to_string(info.param.level);
     });

@@ -24,6 +24,7 @@ import level16
 import level17
 import level18
 import level19
+import level23
 import shell
 from svgkit import write
 
@@ -67,4 +68,5 @@ if __name__ == "__main__":
     level17.build(skeleton)
     level18.build(skeleton)
     level19.build(skeleton)
+    level23.build(skeleton)
     shell.build()
