@@ -25,6 +25,7 @@ import level17
 import level18
 import level19
 import level23
+import level24
 import shell
 from svgkit import write
 
@@ -69,4 +70,5 @@ if __name__ == "__main__":
     level18.build(skeleton)
     level19.build(skeleton)
     level23.build(skeleton)
+    level24.build(skeleton)
     shell.build()
