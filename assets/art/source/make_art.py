@@ -26,6 +26,7 @@ import level18
 import level19
 import level23
 import level24
+import level25
 import shell
 from svgkit import write
 
@@ -71,4 +72,5 @@ if __name__ == "__main__":
     level19.build(skeleton)
     level23.build(skeleton)
     level24.build(skeleton)
+    level25.build(skeleton)
     shell.build()
