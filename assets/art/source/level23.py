@@ -54,12 +54,7 @@ def background():
     b += circle(435, 1725, 10, GOLD, INK, 3)
     b += rect(130, 1740, 40, 60, 10, SKY, INK, OUT_FINE) + circle(150, 1730, 14, SKY_DEEP, INK, 3)
     # the floor: polished boards and a round rug under the princess
-    b += rect(L, 2140, R - L, 40, 10, WHITE, INK, OUT)
-    b += rect(L, 2180, R - L, B - 2180, 0, WOOD, INK, OUT)
-    for i, y in enumerate(range(2280, B, 110)):
-        b += path("M %s %s L %s %s" % (f(L), f(y), f(R), f(y)), None, WOOD_DEEP, OUT_FINE)
-        for x in range(-300 + (i % 3) * 150, R, 450):
-            b += path("M %s %s L %s %s" % (f(x), f(y - 110), f(x), f(y)), None, WOOD_DEEP, OUT_FINE)
+    b += scenery.wooden_floor(L, R, B)
     b += ellipse(1020, 2440, 420, 100, PURPLE, INK, OUT) + ellipse(1020, 2440, 350, 70, None, GOLD_LIGHT, 8, 'stroke-dasharray="24 18"')
     return background_svg(b)
 

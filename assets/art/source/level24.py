@@ -42,12 +42,7 @@ def background():
     b += path("M 300 720 Q 350 800 340 900 L 260 900 Q 250 800 300 720 Z", RED, INK, OUT_FINE)
     b += circle(300, 820, 18, SKY, INK, 3) + poly([(262, 900), (300, 980), (338, 900)], ORANGE, INK, 3)
     # the floor and a round rug, a toy ball
-    b += rect(L, 2140, R - L, 40, 10, WHITE, INK, OUT)
-    b += rect(L, 2180, R - L, B - 2180, 0, WOOD, INK, OUT)
-    for i, y in enumerate(range(2280, B, 110)):
-        b += path("M %s %s L %s %s" % (f(L), f(y), f(R), f(y)), None, WOOD_DEEP, OUT_FINE)
-        for x in range(-300 + (i % 3) * 150, R, 450):
-            b += path("M %s %s L %s %s" % (f(x), f(y - 110), f(x), f(y)), None, WOOD_DEEP, OUT_FINE)
+    b += scenery.wooden_floor(L, R, B)
     b += ellipse(760, 2420, 560, 110, SKY, INK, OUT) + ellipse(760, 2420, 480, 80, None, WHITE, 8, 'stroke-dasharray="24 18"')
     b += circle(1360, 2540, 60, RED, INK, OUT) + path("M 1306 2520 Q 1360 2560 1414 2520", None, WHITE, 10)
     return background_svg(b)
