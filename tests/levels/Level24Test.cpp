@@ -5,9 +5,9 @@
 #include "levels/PuzzleLevel24.h"
 
 TEST(Level24Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwentyFive) {
-    nlohmann::json win = walkThroughLevel(24);
-    ASSERT_TRUE(win.is_object());
-    EXPECT_FALSE(win["objects"]["LevelContainer/Level24/Blanket"]["activeInHierarchy"].get<bool>());
+    const nlohmann::json win = walkThroughLevel(24);
+    EXPECT_EQ(dumpedField(win, "LevelContainer/Level24/Boy", "SkeletonAnimation", "animation"),
+              "idle2");
     EXPECT_GT(dumpedField(win, "LevelContainer/Level24/RubArea", "PuzzleLevel24", "progress"), 60);
 }
 
@@ -17,21 +17,7 @@ class Level24Test : public EraseLevelTest<PuzzleLevel24, 24> {
 };
 
 TEST_F(Level24Test, SixtyAndAHalfPercentRubbedCountsAsSixtyAndDoesNotSolveWhileSixtyOneDoes) {
-    const struct {
-        double share;
-        bool roundUp;
-        float progress;
-        bool solves;
-    } cases[] = {{0.605, false, 60, false}, {0.606, true, 61, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.share);
-        rubTo(c.share, c.roundUp);
-        rubAndLift();
-        EXPECT_EQ(level->progress, c.progress);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-        EXPECT_EQ(shown("LevelContainer/Level24/Blanket"), !c.solves);
-        EXPECT_EQ(level->col->enabled(), !c.solves);
-    }
+    expectRubs({{0.605, false, 60, false}, {0.606, true, 61, true}});
 }
 
 TEST_F(Level24Test, NothingIsSolvedUntilTheFingerLiftsAndAReleaseBeforeAnyDragFindsNothing) {

@@ -246,6 +246,25 @@ class EraseLevelTest : public LevelTest<Script, N> {
         this->frame(), this->frame();
         this->release();
     }
+    // A share rubbed away (a texel over it when rounding up) and a lift, and what that gives.
+    struct RubCase {
+        double share;
+        bool roundUp;
+        float progress;
+        bool solves;
+    };
+    // Each case rubs on from where the one before stopped.
+    void expectRubs(std::initializer_list<RubCase> cases) {
+        for (const RubCase& c : cases) {
+            SCOPED_TRACE(c.share);
+            rubTo(c.share, c.roundUp);
+            rubAndLift();
+            EXPECT_EQ(this->level->progress, c.progress);
+            EXPECT_EQ(this->level->isTaskComplete, c.solves);
+            EXPECT_EQ(cover()->gameObject().activeInHierarchy(), !c.solves);
+            EXPECT_EQ(this->level->col->enabled(), !c.solves);
+        }
+    }
 
     long rubbed = 0;
 };
