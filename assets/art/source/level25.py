@@ -2,7 +2,7 @@
 them if only its plug were in the socket: it lies on the floor beside it."""
 import json, math
 from svgkit import *
-import animations, cast, characters, poses
+import animations, cast, characters, poses, scenery
 
 FOLDER = "level25"
 WALL, WALL_DEEP = "#FFE9A8", "#F6D98A"
@@ -34,17 +34,12 @@ def background():
     b += rect(1148, 660, 34, 330, 17, RED) + circle(1165, 1010, 40, RED, INK, OUT)
     for y in range(680, 980, 50):
         b += path("M 1190 %s L 1206 %s" % (f(y), f(y)), None, INK, 4)
-    # the skirting, the socket and the floor
-    b += rect(L, 2140, R - L, 40, 10, WHITE, INK, OUT)
+    # the floor, and the socket just above the skirting
+    b += scenery.wooden_floor(L, R, B)
     x, y = SOCKET
     b += rect(x - 50, y - 60, 100, 120, 18, WHITE, INK, OUT)
     for s in (-1, 1):
         b += rect(x + s * 18 - 6, y - 22, 12, 34, 6, INK)
-    b += rect(L, 2180, R - L, B - 2180, 0, WOOD, INK, OUT)
-    for i, yy in enumerate(range(2280, B, 110)):
-        b += path("M %s %s L %s %s" % (f(L), f(yy), f(R), f(yy)), None, WOOD_DEEP, OUT_FINE)
-        for xx in range(-300 + (i % 3) * 150, R, 450):
-            b += path("M %s %s L %s %s" % (f(xx), f(yy - 110), f(xx), f(yy)), None, WOOD_DEEP, OUT_FINE)
     b += ellipse(420, 2440, 520, 110, GREEN, INK, OUT) + ellipse(420, 2440, 440, 80, None, WHITE, 8, 'stroke-dasharray="24 18"')
     # a glass of melting ice on the floor by the rug
     b += rect(860, 2300, 80, 110, 12, "#E4F5FF", INK, OUT) + rect(872, 2340, 56, 60, 8, SKY_TOP)
@@ -59,11 +54,12 @@ def background():
     return background_svg(b)
 
 
-def blades(blur=False):
-    """The fan's three blades round the hub; the spinning picture adds a pale disc of motion."""
+def blades(turn=0, blur=False):
+    """The fan's three blades round the hub, turned by `turn` degrees; the running fan's pictures
+    add a pale disc of motion."""
     b = circle(0, 0, 118, WHITE, extra='opacity="0.45"') if blur else ""
     for k in range(3):
-        b += ellipse(0, -60, 36, 62, SKY, INK, OUT, 'transform="rotate(%s)"' % (k * 120))
+        b += ellipse(0, -60, 36, 62, SKY, INK, OUT, 'transform="rotate(%s)"' % f(turn + k * 120))
     b += circle(0, 0, 24, SKY_DEEP, INK, OUT)
     return svg(260, 260, b, (-130, -130, 260, 260))
 
@@ -106,10 +102,15 @@ def breeze():
     return svg(360, 280, b, (-340, -140, 360, 280))
 
 
+SPIN_STEPS = 3  # the running blades drawn upright at three turns, shown in turn: no turned draws
+
+
 def spin_clip():
-    return json.dumps({"duration": 0.25, "loop": True, "tracks": {
-        "Blades": {"rotation": [[0, 0], [0.25, -360]]},
-        "Breeze": {"position": [[0, [-1.7, 0]], [0.25, [-1.9, 0]]]}}}) + "\n"
+    step = 0.05
+    frames = [[round(k * step, 3), "art/level25/blades_spin%d.svg" % k] for k in range(SPIN_STEPS)]
+    return json.dumps({"duration": round(SPIN_STEPS * step, 3), "loop": True, "tracks": {
+        "Blades": {"sprite": frames},
+        "Breeze": {"position": [[0, [-3.0, 0]], [round(SPIN_STEPS * step, 3), [-3.2, 0]]]}}}) + "\n"
 
 
 def cool_down(parts, prefix):
@@ -141,7 +142,8 @@ def sweating(model, old, new, mapping, face_y):
 def build(skeleton):
     write("art/level25/bg.svg", background())
     write("art/level25/blades.svg", blades())
-    write("art/level25/blades_spinning.svg", blades(blur=True))
+    for k in range(SPIN_STEPS):  # a third of a blade's spacing apart, so they seem to spin on
+        write("art/level25/blades_spin%d.svg" % k, blades(k * 120 / SPIN_STEPS, blur=True))
     write("art/level25/cage.svg", cage())
     write("art/level25/plug.svg", plug_on_floor())
     write("art/level25/plugged.svg", plugged())
