@@ -11,24 +11,13 @@ TEST(Level19Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwenty) {
     EXPECT_GT(dumpedField(win, "LevelContainer/Level19/RubArea", "PuzzleLevel19", "progress"), 70);
 }
 
-using Level19Test = EraseLevelTest<PuzzleLevel19, 19, &PuzzleLevel19::Cloth>;
+class Level19Test : public EraseLevelTest<PuzzleLevel19, 19> {
+  protected:
+    qb::EraseSurface* cover() const override { return level->Cloth; }
+};
 
 TEST_F(Level19Test, UpTo70AndAHalfPercentRubbedCountsAs70AndDoesNotSolveWhile71Does) {
-    const struct {
-        double share;
-        bool roundUp;
-        float progress;
-        bool solves;
-    } cases[] = {{0.705, false, 70, false}, {0.71, true, 71, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.share);
-        rubTo(c.share, c.roundUp);
-        rubAndLift();
-        EXPECT_EQ(level->progress, c.progress);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-        EXPECT_EQ(shown("LevelContainer/Level19/Cloth"), !c.solves);
-        EXPECT_EQ(level->col->enabled(), !c.solves);
-    }
+    expectRubs({{0.705, false, 70, false}, {0.71, true, 71, true}});
 }
 
 TEST_F(Level19Test, AReleaseReadsTheLastDragAndAPauseChangesNothing) {

@@ -11,25 +11,14 @@ TEST(Level28Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwentyNine) {
     EXPECT_GT(dumpedField(win, "LevelContainer/Level28/RubArea", "PuzzleLevel28", "progress"), 50);
 }
 
-using Level28Test = EraseLevelTest<PuzzleLevel28, 28, &PuzzleLevel28::Fog>;
+class Level28Test : public EraseLevelTest<PuzzleLevel28, 28> {
+  protected:
+    qb::EraseSurface* cover() const override { return level->Fog; }
+};
 
 TEST_F(Level28Test,
        FiftyAndAHalfPercentRubbedCountsAsFiftyAndDoesNotSolveWhileFiftyOneAndAHalfDoes) {
-    const struct {
-        double share;
-        bool roundUp;
-        float progress;
-        bool solves;
-    } cases[] = {{0.505, false, 50, false}, {0.515, true, 52, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.share);
-        rubTo(c.share, c.roundUp);
-        rubAndLift();
-        EXPECT_EQ(level->progress, c.progress);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-        EXPECT_EQ(shown("LevelContainer/Level28/Fog"), !c.solves);
-        EXPECT_EQ(level->col->enabled(), !c.solves);
-    }
+    expectRubs({{0.505, false, 50, false}, {0.515, true, 52, true}});
 }
 
 TEST_F(Level28Test, AReleaseReadsTheLastDragAndAPauseChangesNothing) {

@@ -218,34 +218,53 @@ inline void rubTexels(qb::EraseSurface& surface, const qb::Camera& camera, long 
     surface.brushRadius = brush;
 }
 
-// The tests of a level solved by rubbing away one erase surface, the level's field Surface.
-template <class Script, int N, qb::EraseSurface* Script::*Surface>
+// The tests of a level solved by rubbing away its one erase surface.
+template <class Script, int N>
 class EraseLevelTest : public LevelTest<Script, N> {
   protected:
+    virtual qb::EraseSurface* cover() const = 0;  // the level's surface
+
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE((LevelTest<Script, N>::SetUp()));
-        surface = this->level->*Surface;
-        ASSERT_EQ(surface->camera, this->level->levelcam) << "given after the wiring set levelcam";
+        ASSERT_EQ(cover()->camera, this->level->levelcam) << "given after the wiring set levelcam";
         this->frame();
-        ASSERT_GT(surface->texels().width, 0);
+        ASSERT_GT(cover()->texels().width, 0);
     }
-    long total() const { return long(surface->texels().width) * surface->texels().height; }
+    long total() const { return long(cover()->texels().width) * cover()->texels().height; }
     // Rubs the surface up to the share, a texel over it when rounding up.
     void rubTo(double share, bool roundUp = false) {
         const double texels = total() * share;
         const long upTo = long(roundUp ? std::ceil(texels) : std::floor(texels));
-        rubTexels(*surface, *this->level->levelcam, rubbed, upTo);
+        rubTexels(*cover(), *this->level->levelcam, rubbed, upTo);
         rubbed = std::max(rubbed, upTo);
     }
     // A press, a few held frames and a release on the surface's top left, which the first rows
     // rubbed away already, so the finger itself rubs nothing new.
     void rubAndLift() {
-        const qb::Vec2 spot = surface->texelCentre(surface->texels().width / 16, 2);
+        const qb::Vec2 spot = cover()->texelCentre(cover()->texels().width / 16, 2);
         this->press({spot.x, spot.y, 0});
         this->frame(), this->frame();
         this->release();
     }
+    // A share rubbed away (a texel over it when rounding up) and a lift, and what that gives.
+    struct RubCase {
+        double share;
+        bool roundUp;
+        float progress;
+        bool solves;
+    };
+    // Each case rubs on from where the one before stopped.
+    void expectRubs(std::initializer_list<RubCase> cases) {
+        for (const RubCase& c : cases) {
+            SCOPED_TRACE(c.share);
+            rubTo(c.share, c.roundUp);
+            rubAndLift();
+            EXPECT_EQ(this->level->progress, c.progress);
+            EXPECT_EQ(this->level->isTaskComplete, c.solves);
+            EXPECT_EQ(cover()->gameObject().activeInHierarchy(), !c.solves);
+            EXPECT_EQ(this->level->col->enabled(), !c.solves);
+        }
+    }
 
-    qb::EraseSurface* surface = nullptr;
     long rubbed = 0;
 };

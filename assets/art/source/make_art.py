@@ -24,6 +24,9 @@ import level16
 import level17
 import level18
 import level19
+import level23
+import level24
+import level25
 import level26
 import level27
 import level28
@@ -70,6 +73,9 @@ if __name__ == "__main__":
     level17.build(skeleton)
     level18.build(skeleton)
     level19.build(skeleton)
+    level23.build(skeleton)
+    level24.build(skeleton)
+    level25.build(skeleton)
     level26.build(skeleton)
     level27.build(skeleton)
     level28.build(skeleton)

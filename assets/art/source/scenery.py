@@ -1,4 +1,4 @@
-"""Pieces of scenery shared by the level backgrounds: sky, sun, clouds, trees, flowers."""
+"""Pieces of scenery shared by the level backgrounds: sky, sun, clouds, trees, flowers, a wooden floor."""
 from svgkit import *
 
 
@@ -45,4 +45,15 @@ def bush(x, y, w):
     n = max(2, int(w // 70))
     for i in range(n):
         b += circle(x + (i + 0.5) * w / n, y - (18 if i % 2 else 0), w / n * 0.75, LEAF, INK, OUT)
+    return b
+
+
+def wooden_floor(L, R, B, top=2180):
+    """A white skirting board over a floor of staggered wooden boards from top down to B."""
+    b = rect(L, top - 40, R - L, 40, 10, WHITE, INK, OUT)
+    b += rect(L, top, R - L, B - top, 0, WOOD, INK, OUT)
+    for i, y in enumerate(range(top + 100, B, 110)):
+        b += path("M %s %s L %s %s" % (f(L), f(y), f(R), f(y)), None, WOOD_DEEP, OUT_FINE)
+        for x in range(-300 + (i % 3) * 150, R, 450):
+            b += path("M %s %s L %s %s" % (f(x), f(y - 110), f(x), f(y)), None, WOOD_DEEP, OUT_FINE)
     return b
