@@ -61,6 +61,13 @@ PixelRect boundsOf(const std::array<Vec2, 4>& corners) {
             static_cast<int>(std::ceil(y1)) - top};
 }
 
+// The pixels a draw within `bounds` may touch: SDL places a copy by truncating its rectangle,
+// and a copy at its own size may overhang by part of a pixel.
+PixelRect reachOf(PixelRect bounds) {
+    if (bounds.empty()) return bounds;
+    return {bounds.x - 2, bounds.y - 2, bounds.w + 4, bounds.h + 4};
+}
+
 float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -288,8 +295,10 @@ void SdlRenderDevice::updateTexture(TextureId texture, PixelRect area,
         return;
     const SDL_Rect rect = toSdl(area);
     SDL_UpdateTexture(found->sdl, &rect, pixels.data(), area.w * 4);
-    textures_[texture.value - 1].opaque = false;  // the new texels may be neither
-    textures_[texture.value - 1].uniform.reset();
+    Texture& edited = textures_[texture.value - 1];
+    edited.opaque = false;  // the new texels may be neither
+    edited.uniform.reset();
+    ++edited.edits;
 }
 
 PixelSize SdlRenderDevice::textureSize(TextureId texture) const {
@@ -306,13 +315,17 @@ void SdlRenderDevice::destroyTexture(TextureId texture) {
 }
 
 void SdlRenderDevice::clear(Color color) {
+    if (masking_) saveUnder(mask_.region);  // a clear ignores the clip
     const SDL_Color c = toSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderDevice::drawQuad(const TexturedQuad& quad) {
-    if (const Texture* texture = find(quad.texture)) copyQuad(*texture, quad, visibleArea());
+    const Texture* texture = find(quad.texture);
+    if (!texture) return;
+    if (masking_) saveUnder(intersect(reachOf(boundsOf(quad.corners)), visibleArea()));
+    copyQuad(*texture, quad, visibleArea());
 }
 
 PixelRect SdlRenderDevice::visibleArea() const {
@@ -624,6 +637,15 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
     if (visibleArea().empty()) return;
     const Texture* found = find(texture);
     if (texture.valid() && !found) return;
+    if (masking_) {
+        PixelRect bounds;
+        for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            const Vec2 a = vertices[i].position, b = vertices[i + 1].position,
+                       c = vertices[i + 2].position;
+            bounds = unite(bounds, boundsOf({a, b, c, c}));
+        }
+        saveUnder(intersect(reachOf(bounds), visibleArea()));
+    }
     // Upright rectangles take the blitter or a rectangle fill: on the software renderer several
     // times cheaper than rasterising triangles, and without its per-draw allocations.
     if (const auto quad = asQuad(vertices, texture, found ? found->size : PixelSize{})) {
@@ -760,7 +782,6 @@ void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
 void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) {
     if (masking_) endMask();
     ActiveMask& active = mask_;
-    active.masks.assign(masks.begin(), masks.end());
     active.visibility = visibility;
     PixelRect bounds;
     for (const SpriteMask& mask : masks)
@@ -768,11 +789,42 @@ void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibilit
     const PixelSize output = outputSize();
     active.region = intersect(bounds, {0, 0, output.width, output.height});
     if (clip_) active.region = intersect(active.region, *clip_);
-    if (!active.region.empty()) readInto(active.region, active.before);
+    active.saved = {};
+    active.before.resize(static_cast<size_t>(std::max(active.region.w, 0)) *
+                         static_cast<size_t>(std::max(active.region.h, 0)));
+    if (!active.region.empty()) coverMasks(masks, active.region);
     // Nothing drawn under the mask may reach pixels that endMask() could need and not have.
     active.limit = visibility == MaskVisibility::Inside ? active.region : clip_;
     masking_ = true;
     applyClip(within(clip_, active.limit));
+}
+
+// Every pixel drawn since beginMask lies in `saved`, so the rest of the region is still as
+// beginMask found it: the part of `reach` beyond `saved` is read now.
+void SdlRenderDevice::saveUnder(PixelRect reach) {
+    ActiveMask& active = mask_;
+    const PixelRect had = active.saved;
+    const PixelRect wanted = unite(had, intersect(reach, active.region));
+    if (wanted == had) return;
+    SDL_RenderFlush(renderer_);
+    const PixelRect& region = active.region;
+    auto save = [&](PixelRect part) {
+        if (part.empty()) return;
+        copyFrame(
+            part,
+            &active.before[size_t(part.y - region.y) * size_t(region.w) + (part.x - region.x)],
+            region.w);
+    };
+    if (had.empty()) {
+        save(wanted);
+    } else {
+        const int right = had.x + had.w, bottom = had.y + had.h;
+        save({wanted.x, wanted.y, wanted.w, had.y - wanted.y});
+        save({wanted.x, bottom, wanted.w, wanted.y + wanted.h - bottom});
+        save({wanted.x, had.y, had.x - wanted.x, had.h});
+        save({right, had.y, wanted.x + wanted.w - right, had.h});
+    }
+    active.saved = wanted;
 }
 
 void SdlRenderDevice::endMask() {
@@ -780,32 +832,83 @@ void SdlRenderDevice::endMask() {
     masking_ = false;
     applyClip(clip_);
     const ActiveMask& active = mask_;
-    if (active.region.empty()) return;
+    const PixelRect drawn = active.saved;
+    if (drawn.empty()) return;
 
-    coverMasks(active);
-    const bool hideInside = active.visibility == MaskVisibility::Outside;
+    const PixelRect& region = active.region;
+    const uint8_t hiddenWhere = active.visibility == MaskVisibility::Outside ? 1 : 0;
+    auto at = [&](int x, int y) {
+        return size_t(y - region.y) * size_t(region.w) + (x - region.x);
+    };
+    SDL_RenderFlush(renderer_);
+    if (SDL_Surface* frame = directFrame()) {
+        for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+            Uint32* row = rowOf(frame, y);
+            const uint8_t* inside = &coverage_.inside[at(region.x, y)];
+            const uint32_t* before = &active.before[at(region.x, y)];
+            for (int x = drawn.x; x < drawn.x + drawn.w; ++x)
+                if (inside[x - region.x] == hiddenWhere) row[x] = before[x - region.x];
+        }
+        return;
+    }
+    // Through SDL: opaque texels blit as an exact copy and transparent ones leave the frame
+    // untouched.
     std::vector<uint32_t>& hidden = texels_;
-    for (size_t i = 0; i < inside_.size(); ++i)
-        hidden[i] = (inside_[i] != 0) == hideInside ? (active.before[i] | kOpaque) : 0;
-
-    // Opaque texels blit as an exact copy and transparent ones leave the frame untouched.
+    hidden.resize(size_t(drawn.w) * size_t(drawn.h));
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x)
+            hidden[size_t(y - drawn.y) * size_t(drawn.w) + (x - drawn.x)] =
+                coverage_.inside[at(x, y)] == hiddenWhere ? active.before[at(x, y)] | kOpaque : 0;
     SDL_Texture* layer = scratchTexture(restoreLayer_, SDL_TEXTUREACCESS_STREAMING);
-    const SDL_Rect area{0, 0, active.region.w, active.region.h};
-    const SDL_Rect onScreen = toSdl(active.region);
+    const SDL_Rect area{0, 0, drawn.w, drawn.h};
+    const SDL_Rect onScreen = toSdl(drawn);
     SDL_UpdateTexture(layer, &area, hidden.data(), area.w * 4);
     SDL_RenderCopy(renderer_, layer, &area, &onScreen);
 }
 
-void SdlRenderDevice::coverMasks(const ActiveMask& active) {
-    const PixelRect& region = active.region;
-    inside_.assign(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
-    texels_.resize(inside_.size());
+// The masks' alpha is drawn again only when a mask moved, changed picture or had its picture
+// edited; a new cut-off only thresholds it again.
+void SdlRenderDevice::coverMasks(std::span<const SpriteMask> masks, PixelRect region) {
+    MaskCoverage& cover = coverage_;
+    bool same = cover.region == region && cover.drawn.size() == masks.size();
+    for (size_t m = 0; same && m < masks.size(); ++m) {
+        const Texture* texture = find(masks[m].quad.texture);
+        same = cover.drawn[m] == MaskCoverage::Drawn{masks[m].quad.texture,
+                                                     texture ? texture->edits : ~0u,
+                                                     masks[m].quad.corners, masks[m].quad.source};
+    }
+    if (!same) drawMaskAlpha(masks, region);
+    bool sameCutoffs = same && cover.cutoffs.size() == masks.size();
+    for (size_t m = 0; sameCutoffs && m < masks.size(); ++m)
+        sameCutoffs = cover.cutoffs[m] == toByte(masks[m].alphaCutoff);
+    if (sameCutoffs) return;
+    const size_t n = static_cast<size_t>(region.w) * static_cast<size_t>(region.h);
+    cover.inside.assign(n, 0);
+    cover.cutoffs.resize(masks.size());
+    for (size_t m = 0; m < masks.size(); ++m) {
+        const uint8_t cutoff = cover.cutoffs[m] = toByte(masks[m].alphaCutoff);
+        const uint8_t* alpha = &cover.alpha[m * n];
+        uint8_t* inside = cover.inside.data();
+        for (size_t i = 0; i < n; ++i) inside[i] |= alpha[i] > cutoff;
+    }
+}
+
+void SdlRenderDevice::drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect region) {
+    MaskCoverage& cover = coverage_;
+    const size_t n = static_cast<size_t>(region.w) * static_cast<size_t>(region.h);
+    cover.region = region;
+    cover.drawn.clear();
+    cover.alpha.assign(n * masks.size(), 0);
+    texels_.resize(n);
     SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
     drawingMasks_ = true;
     const SDL_Rect area{0, 0, region.w, region.h};
     const Vec2 offset{static_cast<float>(region.x), static_cast<float>(region.y)};
-    for (const SpriteMask& mask : active.masks) {
+    for (size_t m = 0; m < masks.size(); ++m) {
+        const SpriteMask& mask = masks[m];
         const Texture* texture = find(mask.quad.texture);
+        cover.drawn.push_back({mask.quad.texture, texture ? texture->edits : ~0u, mask.quad.corners,
+                               mask.quad.source});
         if (!texture) continue;
         TexturedQuad local = mask.quad;
         for (Vec2& corner : local.corners) corner = corner - offset;
@@ -818,9 +921,8 @@ void SdlRenderDevice::coverMasks(const ActiveMask& active) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         copyQuad(*texture, local, {0, 0, region.w, region.h});
         SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels_.data(), area.w * 4);
-        const uint32_t cutoff = toByte(mask.alphaCutoff);
-        for (size_t i = 0; i < texels_.size(); ++i)
-            if (texels_[i] >> 24 > cutoff) inside_[i] = 1;
+        uint8_t* alpha = &cover.alpha[m * n];
+        for (size_t i = 0; i < n; ++i) alpha[i] = static_cast<uint8_t>(texels_[i] >> 24);
     }
     drawingMasks_ = false;
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -855,17 +957,21 @@ void SdlRenderDevice::readInto(PixelRect area, std::vector<uint32_t>& pixels) {
     pixels.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
     if (area.empty()) return;
     SDL_RenderFlush(renderer_);
+    copyFrame(area, pixels.data(), area.w);
+    for (uint32_t& pixel : pixels) pixel |= kOpaque;
+}
+
+// Once what SDL has queued has landed.
+void SdlRenderDevice::copyFrame(PixelRect area, uint32_t* into, int pitch) {
     if (SDL_Surface* frame = directFrame()) {
         // Read in place: SDL's read of a window converts through a surface of its own.
-        for (int y = 0; y < area.h; ++y) {
-            const Uint32* row = rowOf(frame, area.y + y) + area.x;
-            for (int x = 0; x < area.w; ++x) pixels[size_t(y) * size_t(area.w) + x] = row[x];
-        }
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(into + size_t(y) * size_t(pitch), rowOf(frame, area.y + y) + area.x,
+                        size_t(area.w) * 4);
     } else {
         const SDL_Rect rect = toSdl(area);
-        SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, pixels.data(), area.w * 4);
+        SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, into, pitch * 4);
     }
-    for (uint32_t& pixel : pixels) pixel |= kOpaque;
 }
 
 bool SdlRenderDevice::savePng(const std::string& path) {

@@ -402,6 +402,75 @@ TEST_F(MaskTest, MaskOffScreenOrUnloadedHidesEverythingInside) {
     EXPECT_EQ(masked.device.readPixels({0, 0, 400, 400}), base.device.readPixels({0, 0, 400, 400}));
 }
 
+// Under one mask, draws that reach further and further (a skeleton's parts, a wave's strips):
+// what each hides is what was there before the first of them.
+TEST_F(MaskTest, SeveralDrawsUnderOneMaskHideWhatWasThereBeforeAll) {
+    const TextureId small[] = {reference.square, masked.square};
+    auto drawParts = [&](MaskFrame& frame, TextureId square) {
+        const Color tints[] = {{1, 0, 0, 0.6f}, {0, 0, 1, 0.6f}, {0, 1, 0, 0.6f}};
+        const Vec2 centres[] = {{180, 170}, {240, 230}, {120, 300}};  // each partly over the last
+        for (int i = 0; i < 3; ++i)
+            frame.device.drawQuad({square, placed(centres[i], {90, 90}, 0), {}, tints[i]});
+        frame.drawContent();
+    };
+    for (MaskVisibility visibility : {MaskVisibility::Inside, MaskVisibility::Outside}) {
+        SCOPED_TRACE(visibility == MaskVisibility::Inside ? "inside" : "outside");
+        base.drawBackground();
+        reference.drawBackground();
+        drawParts(reference, small[0]);
+        masked.drawBackground();
+        const SpriteMask mask = ringAround200(masked);
+        masked.device.beginMask(std::span(&mask, 1), visibility);
+        drawParts(masked, small[1]);
+        masked.device.endMask();
+        expectEveryPixelIsBaseOrReference();
+        EXPECT_EQ(contentShows({200 + 70, 200}), visibility == MaskVisibility::Inside);
+        EXPECT_EQ(contentShows({200, 200}), visibility == MaskVisibility::Outside);
+    }
+}
+
+// One device masking again and again (the same mask, another cut-off, moved, its picture edited)
+// draws each frame exactly as a fresh device draws it alone.
+TEST_F(MaskTest, EachMaskCutsAsIfItCameFirst) {
+    std::vector<uint32_t> ramp(40 * 40);  // alpha rising from left to right
+    for (uint32_t i = 0; i < ramp.size(); ++i) ramp[i] = (i % 40 * 255 / 39) << 24 | 0xFFFFFF;
+    const TextureId kept = masked.device.createTextureFromPixels(40, 40, ramp);
+    const std::vector<uint32_t> opaqueRows(40 * 10, ~0u);
+    struct Step {
+        const char* name;
+        Vec2 centre;
+        float cutoff;
+        bool edited;  // its top ten rows made opaque
+        MaskVisibility visibility;
+    };
+    const Step steps[] = {
+        {"first", {200, 200}, 0.2f, false, MaskVisibility::Inside},
+        {"the same again", {200, 200}, 0.2f, false, MaskVisibility::Inside},
+        {"a higher cut-off", {200, 200}, 0.7f, false, MaskVisibility::Inside},
+        {"the other side", {200, 200}, 0.7f, false, MaskVisibility::Outside},
+        {"moved", {150, 230}, 0.7f, false, MaskVisibility::Inside},
+        {"its picture edited", {150, 230}, 0.7f, true, MaskVisibility::Inside},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.edited) {
+            masked.device.updateTexture(kept, {0, 0, 40, 10}, opaqueRows);
+            std::fill(ramp.begin(), ramp.begin() + 400, ~0u);
+        }
+        MaskFrame fresh{log};
+        const TextureId once = fresh.device.createTextureFromPixels(40, 40, ramp);
+        for (auto [frame, picture] : {std::pair{&masked, kept}, std::pair{&fresh, once}}) {
+            frame->drawBackground();
+            const SpriteMask mask{{picture, placed(step.centre, {200, 200}, 0)}, step.cutoff};
+            frame->device.beginMask(std::span(&mask, 1), step.visibility);
+            frame->drawContent();
+            frame->device.endMask();
+        }
+        EXPECT_EQ(masked.device.readPixels({0, 0, 400, 400}),
+                  fresh.device.readPixels({0, 0, 400, 400}));
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, BrokenOrMissingFilesGiveInvalidIdsAfterOneLine) {
     ScratchFolder folder;
     const std::string files[] = {
