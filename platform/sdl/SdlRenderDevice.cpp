@@ -314,9 +314,19 @@ void SdlRenderDevice::destroyTexture(TextureId texture) {
     std::erase_if(loaded_, [&](const auto& entry) { return entry.second == texture; });
 }
 
+// The clear waits for the next draw: a frame that starts with an opaque picture over all of it
+// (a level's background) is never cleared.
 void SdlRenderDevice::clear(Color color) {
-    if (masking_) saveUnder(mask_.region);  // a clear ignores the clip
-    const SDL_Color c = toSdl(color);
+    pendingClear_ = color;
+    if (!masking_) return;
+    saveUnder(mask_.region);  // a clear ignores the clip
+    settleClear();
+}
+
+void SdlRenderDevice::settleClear() {
+    if (!pendingClear_) return;
+    const SDL_Color c = toSdl(*pendingClear_);
+    pendingClear_.reset();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
@@ -356,6 +366,9 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     const bool parallelogram = (c[2] - (c[1] + down)).length() <= tolerance;
     const bool upright = std::abs(across.y) <= tolerance && std::abs(down.x) <= tolerance &&
                          across.x > 0 && down.y > 0;
+    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // Only a plain opaque copy can stand in for the clear before it (copyAtOwnSize decides).
+    if (!upright || blend || modulated || texture.uniform) settleClear();
     if (!upright) {
         if (parallelogram && mapQuad(texture, quad, source, visible, tint, blend)) return;
         SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
@@ -376,6 +389,7 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     // draw. Such slivers are small, so mapping them costs little.
     const bool sliver = visible != bounds && (float(visible.w) * float(source.w) < 2 * width ||
                                               float(visible.h) * float(source.h) < 2 * height);
+    if (sliver) settleClear();
     if (sliver && mapQuad(texture, quad, source, visible, tint, blend)) return;
     // Sizes a hair off whole pixels (world-to-screen arithmetic) are snapped to them: the software
     // renderer truncates the size, and one pixel short turns a plain copy into a scaled one.
@@ -406,10 +420,10 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     // SDL's modulating blitter reads every channel through its generic path, several times
     // slower than these loops of the same arithmetic; an opaque copy at its own size is rows of
     // memcpy. Other copies are SDL's (its plain alpha blend rounds its own way).
-    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     const bool ownSize = w == float(source.w) && h == float(source.h);
     if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
         return;
+    settleClear();
     // SDL scales a copy reaching past the output through a surface of the whole copy's size, made
     // for each draw.
     const PixelSize output = outputSize();
@@ -491,9 +505,12 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
     void* texels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
-    SDL_RenderFlush(renderer_);
     const Modulation m(tint, blend);
     const bool copy = !blend && !m.colour;  // the frame ignores the texels' alpha byte
+    if (copy && drawn == PixelRect{0, 0, frame->w, frame->h})
+        pendingClear_.reset();  // every pixel is replaced
+    settleClear();
+    SDL_RenderFlush(renderer_);
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         Uint32* row = rowOf(frame, y) + drawn.x;
         const Uint32* from =
@@ -650,6 +667,7 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
     // times cheaper than rasterising triangles, and without its per-draw allocations.
     if (const auto quad = asQuad(vertices, texture, found ? found->size : PixelSize{})) {
         if (found) return copyQuad(*found, *quad, visibleArea());
+        settleClear();
         const auto& c = quad->corners;
         if (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) {
             const SDL_Color color = toSdl(quad->tint);
@@ -661,6 +679,7 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
             return;
         }
     }
+    settleClear();
     if (mapTriangles(vertices, found)) return;
     std::vector<SDL_Vertex>& sdl = vertices_;
     sdl.clear();
@@ -781,6 +800,7 @@ void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
 // grown.
 void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) {
     if (masking_) endMask();
+    settleClear();
     ActiveMask& active = mask_;
     active.visibility = visibility;
     PixelRect bounds;
@@ -942,6 +962,7 @@ SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
 
 void SdlRenderDevice::present() {
     if (masking_) endMask();
+    settleClear();
     SDL_RenderPresent(renderer_);
 }
 
@@ -956,6 +977,7 @@ void SdlRenderDevice::readInto(PixelRect area, std::vector<uint32_t>& pixels) {
     area = intersect(area, {0, 0, output.width, output.height});
     pixels.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
     if (area.empty()) return;
+    settleClear();
     SDL_RenderFlush(renderer_);
     copyFrame(area, pixels.data(), area.w);
     for (uint32_t& pixel : pixels) pixel |= kOpaque;
@@ -975,6 +997,7 @@ void SdlRenderDevice::copyFrame(PixelRect area, uint32_t* into, int pitch) {
 }
 
 bool SdlRenderDevice::savePng(const std::string& path) {
+    settleClear();
     SDL_RenderFlush(renderer_);
     const PixelSize output = outputSize();
     SDL_Surface* rgb =

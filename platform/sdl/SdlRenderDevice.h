@@ -120,6 +120,7 @@ class SdlRenderDevice : public RenderDevice {
     void readInto(PixelRect area, std::vector<uint32_t>& pixels);
     SDL_Texture* scratchTexture(SDL_Texture*& slot, int access);
     void applyClip(std::optional<PixelRect> clip);
+    void settleClear();  // a clear still waiting is done now
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;  // offscreen only
@@ -128,6 +129,7 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_map<std::string, TextureId> loaded_;  // "path|WxH"
     std::vector<SDL_Vertex> vertices_;        // kept between draws, so drawing allocates nothing
     std::unordered_set<std::string> failed_;  // paths already reported
+    std::optional<Color> pendingClear_;       // asked for, not done yet
     std::optional<PixelRect> clip_;
     std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
     ActiveMask mask_;                      // in force while masking_

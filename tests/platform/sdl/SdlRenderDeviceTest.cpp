@@ -284,6 +284,46 @@ TEST_F(SdlRenderDeviceTest, ClipKeepsDrawsInsideUntilReset) {
     EXPECT_TRUE(near(pixel({35, 15}), kWhite));
 }
 
+// A frame is cleared, then drawn on: the clear shows wherever the draws leave it, whatever the
+// frame held before.
+TEST_F(SdlRenderDeviceTest, ClearShowsWhereverTheDrawsAfterItLeaveIt) {
+    std::vector<uint32_t> blue(400 * 400);  // not all one colour: that would be a fill
+    for (uint32_t i = 0; i < blue.size(); ++i) blue[i] = 0xFF2040A0u + i % 400 / 4;
+    const Corners whole = placed({200, 200}, {400, 400}, 0);
+    struct Case {
+        const char* name;
+        Corners at;
+        Color tint;
+        std::optional<PixelRect> clip;
+    };
+    const Case cases[] = {
+        {"an opaque picture over all of it", whole, {}, std::nullopt},
+        {"one pixel short of the left edge", placed({201, 200}, {400, 400}, 0), {}, std::nullopt},
+        {"under a clip", whole, {}, PixelRect{0, 0, 200, 400}},
+        {"faded", whole, {1, 1, 1, 0.5f}, std::nullopt},
+        {"tinted", whole, {0.5f, 1, 1, 1}, std::nullopt},
+        {"turned", placed({200, 200}, {400, 400}, 10), {}, std::nullopt},
+    };
+    const TextureId picture = device.createTextureFromPixels(400, 400, blue);
+    const TextureId green = solid(0xFF00FF00);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.drawQuad({green, whole});  // what the last frame left
+        SdlRenderDevice fresh{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+        const TextureId freshPicture = fresh.createTextureFromPixels(400, 400, blue);
+        for (auto [on, texture] : {std::pair{&device, picture}, std::pair{&fresh, freshPicture}}) {
+            on->clear({1, 0, 0, 1});
+            if (on == &fresh) on->readPixels({0, 0, 1, 1});  // the clear done before any draw
+            on->setClip(c.clip);
+            on->drawQuad({texture, c.at, {}, c.tint});
+            on->setClip(std::nullopt);
+        }
+        EXPECT_EQ(device.readPixels({0, 0, 400, 400}), fresh.readPixels({0, 0, 400, 400}));
+    }
+    device.clear({0, 0, 1, 1});
+    EXPECT_EQ(pixel({5, 5}), 0xFF0000FFu);  // read before any draw
+}
+
 // One of three devices drawing the same picture: background only, background and content, and
 // background and content through a mask. Every masked pixel must be exactly one of the other two.
 struct MaskFrame {
