@@ -68,6 +68,39 @@ PixelRect reachOf(PixelRect bounds) {
     return {bounds.x - 2, bounds.y - 2, bounds.w + 4, bounds.h + 4};
 }
 
+// How a quad lies: its edges from the first corner, and whether it is an upright rectangle.
+struct QuadShape {
+    Vec2 across, down;
+    float width, height, tolerance;
+    bool parallelogram, upright;
+};
+
+QuadShape shapeOf(const std::array<Vec2, 4>& c) {
+    QuadShape s;
+    s.across = c[1] - c[0], s.down = c[3] - c[0];
+    s.width = s.across.length(), s.height = s.down.length();
+    s.tolerance = 1e-3f * std::max(s.width, s.height);
+    s.parallelogram = (c[2] - (c[1] + s.down)).length() <= s.tolerance;
+    s.upright = std::abs(s.across.y) <= s.tolerance && std::abs(s.down.x) <= s.tolerance &&
+                s.across.x > 0 && s.down.y > 0;
+    return s;
+}
+
+// Where an upright quad's copy goes. Sizes a hair off whole pixels (world-to-screen arithmetic)
+// are snapped to them: the software renderer truncates the size, and one pixel short turns a
+// plain copy into a scaled one. A picture rasterised for this size lands within a pixel of it
+// (its size is rounded to whole texels): it is copied at its own size.
+SDL_FRect uprightRect(const std::array<Vec2, 4>& c, const QuadShape& shape, PixelRect source) {
+    auto snap = [](float v) {
+        const float whole = std::round(v);
+        return std::abs(v - whole) < 0.01f ? whole : v;
+    };
+    auto own = [](float v, int texels) { return std::abs(v - texels) < 1 ? float(texels) : v; };
+    const Vec2 center = (c[0] + c[2]) * 0.5f;
+    const float w = snap(own(shape.width, source.w)), h = snap(own(shape.height, source.h));
+    return {snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
+}
+
 float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -354,18 +387,16 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     const PixelRect bounds = boundsOf(c);
     const PixelRect visible = intersect(bounds, area);
     if (source.empty() || visible.empty()) return;
-    const Vec2 across = c[1] - c[0], down = c[3] - c[0];
-    const float width = across.length(), height = down.length();
+    const QuadShape shape = shapeOf(c);
+    const Vec2 across = shape.across, down = shape.down;
+    const float width = shape.width, height = shape.height;
+    const bool upright = shape.upright, parallelogram = shape.parallelogram;
     if (width <= 0 || height <= 0) return;
     const SDL_Color tint = toSdl(quad.tint);
     // Masks are copied unblended, so the mask target holds each texel's own alpha.
     const bool blend = !drawingMasks_ && !(texture.opaque && tint.a == 255);
     SDL_SetTextureBlendMode(texture.sdl, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
-    const float tolerance = 1e-3f * std::max(width, height);
-    const bool parallelogram = (c[2] - (c[1] + down)).length() <= tolerance;
-    const bool upright = std::abs(across.y) <= tolerance && std::abs(down.x) <= tolerance &&
-                         across.x > 0 && down.y > 0;
     const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     // Only a plain opaque copy can stand in for the clear before it (copyAtOwnSize decides).
     if (!upright || blend || modulated || texture.uniform) settleClear();
@@ -391,18 +422,8 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
                                               float(visible.h) * float(source.h) < 2 * height);
     if (sliver) settleClear();
     if (sliver && mapQuad(texture, quad, source, visible, tint, blend)) return;
-    // Sizes a hair off whole pixels (world-to-screen arithmetic) are snapped to them: the software
-    // renderer truncates the size, and one pixel short turns a plain copy into a scaled one.
-    auto snap = [](float v) {
-        const float whole = std::round(v);
-        return std::abs(v - whole) < 0.01f ? whole : v;
-    };
-    // A picture rasterised for this size lands within a pixel of it (its size is rounded to whole
-    // texels): it is copied at its own size, a plain copy instead of a scaled one.
-    auto own = [](float v, int texels) { return std::abs(v - texels) < 1 ? float(texels) : v; };
-    const Vec2 center = (c[0] + c[2]) * 0.5f;
-    const float w = snap(own(width, source.w)), h = snap(own(height, source.h));
-    const SDL_FRect dst{snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
+    const SDL_FRect dst = uprightRect(c, shape, source);
+    const float w = dst.w, h = dst.h;
     if (texture.uniform) {
         // One colour stretched (a dim overlay): a fill blends the same pixels as the scaled blit,
         // without reading a texel for each.
@@ -919,9 +940,6 @@ void SdlRenderDevice::drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect
     cover.region = region;
     cover.drawn.clear();
     cover.alpha.assign(n * masks.size(), 0);
-    texels_.resize(n);
-    SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
-    drawingMasks_ = true;
     const SDL_Rect area{0, 0, region.w, region.h};
     const Vec2 offset{static_cast<float>(region.x), static_cast<float>(region.y)};
     for (size_t m = 0; m < masks.size(); ++m) {
@@ -930,22 +948,59 @@ void SdlRenderDevice::drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect
         cover.drawn.push_back({mask.quad.texture, texture ? texture->edits : ~0u, mask.quad.corners,
                                mask.quad.source});
         if (!texture) continue;
+        uint8_t* alpha = &cover.alpha[m * n];
         TexturedQuad local = mask.quad;
         for (Vec2& corner : local.corners) corner = corner - offset;
         local.tint = {};
-        // Only the region's corner of the target is used: clearing all of it would cost a
-        // full-screen fill.
+        const QuadShape shape = shapeOf(local.corners);
+        const PixelRect whole{0, 0, texture->size.width, texture->size.height};
+        const PixelRect source = local.source.empty() ? whole : intersect(local.source, whole);
+        if (shape.upright && shape.width > 0 && shape.height > 0 && !texture->uniform &&
+            !source.empty() &&
+            stretchAlpha(*texture, source, uprightRect(local.corners, shape, source), region,
+                         alpha))
+            continue;
+        // Drawn by SDL into the mask target and read back. Only the region's corner of the target
+        // is used: clearing all of it would cost a full-screen fill.
+        SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
+        drawingMasks_ = true;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer_, &area);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         copyQuad(*texture, local, {0, 0, region.w, region.h});
+        texels_.resize(n);
         SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels_.data(), area.w * 4);
-        uint8_t* alpha = &cover.alpha[m * n];
         for (size_t i = 0; i < n; ++i) alpha[i] = static_cast<uint8_t>(texels_[i] >> 24);
+        drawingMasks_ = false;
+        SDL_SetRenderTarget(renderer_, nullptr);
     }
-    drawingMasks_ = false;
-    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+// The alpha SDL's copy of an upright mask into the target would hold, without the target: the
+// copy's rectangle truncated to whole pixels and, when scaled, the texel nearest each pixel
+// stepped in 16.16 fixed point from half a step in, as SDL's stretch steps.
+bool SdlRenderDevice::stretchAlpha(const Texture& texture, PixelRect source, SDL_FRect dst,
+                                   PixelRect region, uint8_t* alpha) {
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                           static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const PixelRect drawn = intersect(placed, {0, 0, region.w, region.h});
+    if (drawn.empty()) return true;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
+    const Uint32 stepX = (Uint32(source.w) << 16) / Uint32(placed.w);
+    const Uint32 stepY = (Uint32(source.h) << 16) / Uint32(placed.h);
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        const Uint32 ty = (stepY / 2 + Uint32(y - placed.y) * stepY) >> 16;
+        const Uint32* row = &texelAt(texels, pitch, source.x, source.y + int(ty));
+        uint8_t* out = alpha + size_t(y) * size_t(region.w);
+        Uint32 at = stepX / 2 + Uint32(drawn.x - placed.x) * stepX;
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x, at += stepX)
+            out[x] = static_cast<uint8_t>(row[at >> 16] >> 24);
+    }
+    SDL_UnlockTexture(texture.sdl);
+    return true;
 }
 
 SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {

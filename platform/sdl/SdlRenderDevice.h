@@ -114,6 +114,8 @@ class SdlRenderDevice : public RenderDevice {
                          SDL_Color tint);
     void coverMasks(std::span<const SpriteMask> masks, PixelRect region);  // into coverage_
     void drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect region);
+    bool stretchAlpha(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect region,
+                      uint8_t* alpha);
     void saveUnder(PixelRect reach);  // before a masked draw that may touch these pixels
     // The frame's pixels of `area` into rows `pitch` pixels apart, as they are (alpha undefined).
     void copyFrame(PixelRect area, uint32_t* into, int pitch);

@@ -442,6 +442,65 @@ TEST_F(MaskTest, MaskOffScreenOrUnloadedHidesEverythingInside) {
     EXPECT_EQ(masked.device.readPixels({0, 0, 400, 400}), base.device.readPixels({0, 0, 400, 400}));
 }
 
+// An upright mask cuts exactly where SDL's own copy of it, stretched unblended into a picture of
+// the frame's size, holds alpha above the cut-off: scaled up, scaled down, at its own size, and
+// reaching past the frame.
+TEST_F(MaskTest, UprightMasksCutWhereSdlsCopyOfThemHasAlpha) {
+    constexpr int kW = 37, kH = 23;  // sizes that step unevenly into any other
+    std::vector<uint32_t> texels(kW * kH);
+    for (uint32_t i = 0; i < texels.size(); ++i)
+        texels[i] = (i * 97 % 251) << 24 | 0xFFFFFF;  // alpha jumping about texel to texel
+    const TextureId picture = masked.device.createTextureFromPixels(kW, kH, texels);
+    struct Case {
+        const char* name;
+        SDL_FRect to;  // none within a pixel of the picture's size nor a hair off whole pixels
+    };
+    const Case cases[] = {
+        {"scaled up", {60.25f, 80.5f, 251.5f, 173.75f}},
+        {"scaled down", {150.5f, 210.25f, 30.5f, 13.75f}},
+        {"at its own size", {10.5f, 300.25f, float(kW), float(kH)}},
+        {"past the frame", {-90.25f, -40.5f, 610.5f, 300.25f}},
+    };
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* sdlPicture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_UpdateTexture(sdlPicture, nullptr, texels.data(), kW * 4);
+    SDL_SetTextureBlendMode(sdlPicture, SDL_BLENDMODE_NONE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        SDL_RenderCopyF(sdl, sdlPicture, nullptr, &c.to);
+        std::vector<uint32_t> alpha(400 * 400);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, alpha.data(), 400 * 4);
+
+        base.drawBackground();
+        reference.drawBackground();
+        reference.drawContent();
+        masked.drawBackground();
+        const Vec2 centre{c.to.x + c.to.w / 2, c.to.y + c.to.h / 2};
+        const SpriteMask mask{{picture, placed(centre, {c.to.w, c.to.h}, 0)}, 0.4f};
+        masked.device.beginMask(std::span(&mask, 1), MaskVisibility::Inside);
+        masked.drawContent();
+        masked.device.endMask();
+        const auto got = masked.device.readPixels({0, 0, 400, 400});
+        const auto shown = reference.device.readPixels({0, 0, 400, 400});
+        const auto hidden = base.device.readPixels({0, 0, 400, 400});
+        int wrong = 0, inside = 0;
+        for (size_t i = 0; i < got.size(); ++i) {
+            const bool covered = alpha[i] >> 24 > 102;  // the cut-off as a byte
+            inside += covered;
+            wrong += got[i] != (covered ? shown[i] : hidden[i]);
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(wrong, 0);
+    }
+    SDL_DestroyTexture(sdlPicture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
 // Under one mask, draws that reach further and further (a skeleton's parts, a wave's strips):
 // what each hides is what was there before the first of them.
 TEST_F(MaskTest, SeveralDrawsUnderOneMaskHideWhatWasThereBeforeAll) {
