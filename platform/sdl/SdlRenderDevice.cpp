@@ -440,7 +440,8 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     }
     // SDL's modulating blitter reads every channel through its generic path, several times
     // slower than these loops of the same arithmetic; an opaque copy at its own size is rows of
-    // memcpy. Other copies are SDL's (its plain alpha blend rounds its own way).
+    // memcpy. Untinted blended copies at their own size are SDL's (its plain alpha blend rounds
+    // its own way).
     const bool ownSize = w == float(source.w) && h == float(source.h);
     if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
         return;
@@ -453,6 +454,7 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     if (!ownSize && (modulated || pastOutput) &&
         mapQuad(texture, quad, source, visible, tint, blend))
         return;
+    if (!ownSize && !modulated && stretchIntoFrame(texture, source, dst, area, blend)) return;
     SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.sdl, tint.a);
     const SDL_Rect src = toSdl(source);
@@ -541,6 +543,37 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
             continue;
         }
         for (int x = 0; x < drawn.w; ++x) plot(row[x], from[x], m);
+    }
+    SDL_UnlockTexture(texture.sdl);
+    return true;
+}
+
+// SDL's scaled blit, in the game's loop: the copy's rectangle truncated to whole pixels, the
+// texel nearest each pixel stepped in 16.16 fixed point from half a step in, blended by the
+// formula of SDL's modulating blitters. Only where SDL would not clip the copy: clipping starts
+// its steps elsewhere.
+bool SdlRenderDevice::stretchIntoFrame(const Texture& texture, PixelRect source, SDL_FRect dst,
+                                       PixelRect area, bool blend) {
+    SDL_Surface* frame = directFrame();
+    if (!frame) return false;
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                           static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (placed.empty() || (placed.w == source.w && placed.h == source.h) ||
+        intersect(placed, intersect(area, {0, 0, frame->w, frame->h})) != placed)
+        return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);
+    const Modulation m({255, 255, 255, 255}, blend);
+    const Uint32 stepX = (Uint32(source.w) << 16) / Uint32(placed.w);
+    const Uint32 stepY = (Uint32(source.h) << 16) / Uint32(placed.h);
+    Uint32 down = stepY / 2;
+    for (int y = placed.y; y < placed.y + placed.h; ++y, down += stepY) {
+        const Uint32* from = &texelAt(texels, pitch, source.x, source.y + int(down >> 16));
+        Uint32* row = rowOf(frame, y) + placed.x;
+        Uint32 along = stepX / 2;
+        for (int x = 0; x < placed.w; ++x, along += stepX) plot(row[x], from[along >> 16], m);
     }
     SDL_UnlockTexture(texture.sdl);
     return true;

@@ -108,6 +108,8 @@ class SdlRenderDevice : public RenderDevice {
     bool copyAtOwnSize(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
                        SDL_Color tint, bool blend);
     bool fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend);
+    bool stretchIntoFrame(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
+                          bool blend);
     bool mapQuad(const Texture& texture, const TexturedQuad& quad, PixelRect source,
                  PixelRect visible, SDL_Color tint, bool blend);
     void drawAsTriangles(const Texture& texture, const TexturedQuad& quad, PixelRect source,

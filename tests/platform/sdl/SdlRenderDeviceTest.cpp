@@ -192,6 +192,9 @@ TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
         {"faded, opaque", opaque, kSize, {100, 20, kSize, kSize}, {1, 1, 1, 0.5f}},
         {"coloured, opaque", opaque, kSize, {-20, 370, kSize, kSize}, {0.3f, 1, 0.6f, 1}},
         {"opaque at its own size, cut by the edge", opaque, kSize, {360, -10, kSize, kSize}, {}},
+        {"translucent, scaled up", translucent, kSize, {37, 52, 150, 97}, {}},
+        {"translucent, scaled down", translucent, kSize, {200, 210, 41, 29}, {}},
+        {"opaque, scaled", opaque, kSize, {120, 260, 90, 131}, {}},
         {"plain colour stretched", plain, 16, {0, 0, 400, 400}, {}},
         {"plain colour tinted and stretched", plain, 16, {50, 70, 250, 130}, {1, 0.5f, 0.5f, 0.9f}},
     };
