@@ -579,8 +579,19 @@ bool SdlRenderDevice::stretchIntoFrame(const Texture& texture, PixelRect source,
     return true;
 }
 
-// SDL's blended fill rounds as its modulating blitter does; a table of the destination's share
-// for each byte leaves one lookup and one add a channel.
+// Two pixels' bytes, each scaled by keep / 255 rounded down as div255 rounds: every byte gets a
+// 16-bit lane of its own, so one multiply scales four of them.
+inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
+    constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+    auto scale = [&](uint64_t lanes) {
+        const uint64_t x = lanes * keep;
+        return (x + kOnes + (x >> 8 & kLanes)) >> 8 & kLanes;
+    };
+    return scale(two & kLanes) | scale(two >> 8 & kLanes) << 8;
+}
+
+// SDL's blended fill rounds as its modulating blitter does: the colour's share is the same for
+// every pixel, the destination's is scaled two pixels at a time.
 bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend) {
     SDL_Surface* frame = directFrame();
     if (!frame) return false;
@@ -591,16 +602,21 @@ bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool
     const Uint32 a = blend ? colour.a : 255;
     if (drawn.empty() || a == 0) return true;
     SDL_RenderFlush(renderer_);
-    const Uint32 r = div255(colour.r * a), g = div255(colour.g * a), b = div255(colour.b * a);
-    std::array<Uint8, 256> kept;
-    for (Uint32 d = 0; d < 256; ++d) kept[d] = static_cast<Uint8>(div255(d * (255 - a)));
+    const uint64_t own =
+        div255(colour.r * a) << 16 | div255(colour.g * a) << 8 | div255(colour.b * a);
+    const uint64_t added = own << 32 | own, keep = 255 - a;
+    constexpr uint64_t kColours = 0x00FFFFFF00FFFFFFull;  // the frame's unused byte left 0
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
-        Uint32* row = rowOf(frame, y);
-        for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
-            const Uint32 d = row[x];
-            row[x] = (r + kept[d >> 16 & 0xFF]) << 16 | (g + kept[d >> 8 & 0xFF]) << 8 |
-                     (b + kept[d & 0xFF]);
+        Uint32* row = rowOf(frame, y) + drawn.x;
+        int x = 0;
+        for (; x + 2 <= drawn.w; x += 2) {
+            uint64_t two;
+            std::memcpy(&two, row + x, 8);
+            two = (added + scaledBytes(two, keep)) & kColours;
+            std::memcpy(row + x, &two, 8);
         }
+        if (x < drawn.w)
+            row[x] = static_cast<Uint32>((added + scaledBytes(row[x], keep)) & kColours);
     }
     return true;
 }

@@ -197,6 +197,7 @@ TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
         {"opaque, scaled", opaque, kSize, {120, 260, 90, 131}, {}},
         {"plain colour stretched", plain, 16, {0, 0, 400, 400}, {}},
         {"plain colour tinted and stretched", plain, 16, {50, 70, 250, 130}, {1, 0.5f, 0.5f, 0.9f}},
+        {"plain colour over an odd width", plain, 16, {33, 41, 121, 77}, {1, 1, 1, 0.6f}},
     };
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(frame);
