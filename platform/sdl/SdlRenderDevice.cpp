@@ -474,6 +474,17 @@ inline Uint32 div255(Uint32 x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
+// Two pixels' bytes, each scaled by keep / 255 rounded down as div255 rounds: every byte gets a
+// 16-bit lane of its own, so one multiply scales four of them.
+inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
+    constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+    auto scale = [&](uint64_t lanes) {
+        const uint64_t x = lanes * keep;
+        return (x + kOnes + (x >> 8 & kLanes)) >> 8 & kLanes;
+    };
+    return scale(two & kLanes) | scale(two >> 8 & kLanes) << 8;
+}
+
 // A texel modulated by a colour and blended over an RGB888 pixel as SDL's modulating blitters do
 // it: modulated, premultiplied, then the rest of the destination added, each step rounded down.
 struct Modulation {
@@ -496,13 +507,11 @@ inline void plot(Uint32& pixel, Uint32 texel, const Modulation& m) {
     if (a == 0) return;
     Uint32 r = texel >> 16 & 0xFF, g = texel >> 8 & 0xFF, b = texel & 0xFF;
     if (m.colour) r = div255(r * m.r), g = div255(g * m.g), b = div255(b * m.b);
-    if (a < 255) {
-        const Uint32 keep = 255 - a;
-        r = div255(r * a) + div255(keep * (pixel >> 16 & 0xFF));
-        g = div255(g * a) + div255(keep * (pixel >> 8 & 0xFF));
-        b = div255(b * a) + div255(keep * (pixel & 0xFF));
-    }
-    pixel = r << 16 | g << 8 | b;
+    const Uint32 colour = r << 16 | g << 8 | b;
+    pixel =
+        a < 255
+            ? static_cast<Uint32>(scaledBytes(colour, a) + scaledBytes(pixel & 0xFFFFFF, 255 - a))
+            : colour;
 }
 
 inline Uint32* rowOf(SDL_Surface* surface, int y) {
@@ -577,17 +586,6 @@ bool SdlRenderDevice::stretchIntoFrame(const Texture& texture, PixelRect source,
     }
     SDL_UnlockTexture(texture.sdl);
     return true;
-}
-
-// Two pixels' bytes, each scaled by keep / 255 rounded down as div255 rounds: every byte gets a
-// 16-bit lane of its own, so one multiply scales four of them.
-inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
-    constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
-    auto scale = [&](uint64_t lanes) {
-        const uint64_t x = lanes * keep;
-        return (x + kOnes + (x >> 8 & kLanes)) >> 8 & kLanes;
-    };
-    return scale(two & kLanes) | scale(two >> 8 & kLanes) << 8;
 }
 
 // SDL's blended fill rounds as its modulating blitter does: the colour's share is the same for
