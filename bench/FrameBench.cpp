@@ -264,12 +264,14 @@ PixelSize parseSize(const std::string& text) {
 }  // namespace
 }  // namespace qb
 
-// FrameBench [--screen WxH]... [--dt S] [--frames FILE]: without --screen, 1080x1920 then 540x960.
-// Each size runs in a process of its own, so its memory figures are its own.
+// FrameBench [--screen WxH]... [--level N]... [--dt S] [--frames FILE]: without --screen,
+// 1080x1920 then 540x960; without --level, every playable level. Each size runs in a process of
+// its own, so its memory figures are its own.
 int main(int argc, char** argv) {
     std::vector<qb::PixelSize> sizes;
     double dt = qb::kDt;
     std::string framesFile;
+    std::vector<int> chosen;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -279,18 +281,24 @@ int main(int argc, char** argv) {
                 framesFile = argv[++i];
             else if (arg == "--dt" && i + 1 < argc)
                 dt = std::stod(argv[++i]);
+            else if (arg == "--level" && i + 1 < argc)
+                chosen.push_back(std::stoi(argv[++i]));
             else
                 throw std::runtime_error("unknown argument " + arg);
         }
     } catch (const std::exception& e) {
         std::cerr << "FrameBench: " << e.what()
-                  << "\nFrameBench [--screen WxH]... [--dt S] [--frames FILE]\n";
+                  << "\nFrameBench [--screen WxH]... [--level N]... [--dt S] [--frames FILE]\n";
         return 2;
     }
     if (sizes.empty()) sizes = {{1080, 1920}, {540, 960}};
-    const std::vector<int> levels = qb::playableLevels();
+    std::vector<int> levels = qb::playableLevels();
+    if (!chosen.empty())
+        std::erase_if(levels, [&](int n) {
+            return std::find(chosen.begin(), chosen.end(), n) == chosen.end();
+        });
     if (levels.empty()) {
-        std::cerr << "FrameBench: no level has a template and a walkthrough\n";
+        std::cerr << "FrameBench: no level to play (each needs a template and a walkthrough)\n";
         return 1;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);

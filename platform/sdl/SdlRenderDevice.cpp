@@ -61,6 +61,46 @@ PixelRect boundsOf(const std::array<Vec2, 4>& corners) {
             static_cast<int>(std::ceil(y1)) - top};
 }
 
+// The pixels a draw within `bounds` may touch: SDL places a copy by truncating its rectangle,
+// and a copy at its own size may overhang by part of a pixel.
+PixelRect reachOf(PixelRect bounds) {
+    if (bounds.empty()) return bounds;
+    return {bounds.x - 2, bounds.y - 2, bounds.w + 4, bounds.h + 4};
+}
+
+// How a quad lies: its edges from the first corner, and whether it is an upright rectangle.
+struct QuadShape {
+    Vec2 across, down;
+    float width, height, tolerance;
+    bool parallelogram, upright;
+};
+
+QuadShape shapeOf(const std::array<Vec2, 4>& c) {
+    QuadShape s;
+    s.across = c[1] - c[0], s.down = c[3] - c[0];
+    s.width = s.across.length(), s.height = s.down.length();
+    s.tolerance = 1e-3f * std::max(s.width, s.height);
+    s.parallelogram = (c[2] - (c[1] + s.down)).length() <= s.tolerance;
+    s.upright = std::abs(s.across.y) <= s.tolerance && std::abs(s.down.x) <= s.tolerance &&
+                s.across.x > 0 && s.down.y > 0;
+    return s;
+}
+
+// Where an upright quad's copy goes. Sizes a hair off whole pixels (world-to-screen arithmetic)
+// are snapped to them: the software renderer truncates the size, and one pixel short turns a
+// plain copy into a scaled one. A picture rasterised for this size lands within a pixel of it
+// (its size is rounded to whole texels): it is copied at its own size.
+SDL_FRect uprightRect(const std::array<Vec2, 4>& c, const QuadShape& shape, PixelRect source) {
+    auto snap = [](float v) {
+        const float whole = std::round(v);
+        return std::abs(v - whole) < 0.01f ? whole : v;
+    };
+    auto own = [](float v, int texels) { return std::abs(v - texels) < 1 ? float(texels) : v; };
+    const Vec2 center = (c[0] + c[2]) * 0.5f;
+    const float w = snap(own(shape.width, source.w)), h = snap(own(shape.height, source.h));
+    return {snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
+}
+
 float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -288,8 +328,10 @@ void SdlRenderDevice::updateTexture(TextureId texture, PixelRect area,
         return;
     const SDL_Rect rect = toSdl(area);
     SDL_UpdateTexture(found->sdl, &rect, pixels.data(), area.w * 4);
-    textures_[texture.value - 1].opaque = false;  // the new texels may be neither
-    textures_[texture.value - 1].uniform.reset();
+    Texture& edited = textures_[texture.value - 1];
+    edited.opaque = false;  // the new texels may be neither
+    edited.uniform.reset();
+    ++edited.edits;
 }
 
 PixelSize SdlRenderDevice::textureSize(TextureId texture) const {
@@ -305,14 +347,28 @@ void SdlRenderDevice::destroyTexture(TextureId texture) {
     std::erase_if(loaded_, [&](const auto& entry) { return entry.second == texture; });
 }
 
+// The clear waits for the next draw: a frame that starts with an opaque picture over all of it
+// (a level's background) is never cleared.
 void SdlRenderDevice::clear(Color color) {
-    const SDL_Color c = toSdl(color);
+    pendingClear_ = color;
+    if (!masking_) return;
+    saveUnder(mask_.region);  // a clear ignores the clip
+    settleClear();
+}
+
+void SdlRenderDevice::settleClear() {
+    if (!pendingClear_) return;
+    const SDL_Color c = toSdl(*pendingClear_);
+    pendingClear_.reset();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderDevice::drawQuad(const TexturedQuad& quad) {
-    if (const Texture* texture = find(quad.texture)) copyQuad(*texture, quad, visibleArea());
+    const Texture* texture = find(quad.texture);
+    if (!texture) return;
+    if (masking_) saveUnder(intersect(reachOf(boundsOf(quad.corners)), visibleArea()));
+    copyQuad(*texture, quad, visibleArea());
 }
 
 PixelRect SdlRenderDevice::visibleArea() const {
@@ -331,18 +387,19 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     const PixelRect bounds = boundsOf(c);
     const PixelRect visible = intersect(bounds, area);
     if (source.empty() || visible.empty()) return;
-    const Vec2 across = c[1] - c[0], down = c[3] - c[0];
-    const float width = across.length(), height = down.length();
+    const QuadShape shape = shapeOf(c);
+    const Vec2 across = shape.across, down = shape.down;
+    const float width = shape.width, height = shape.height;
+    const bool upright = shape.upright, parallelogram = shape.parallelogram;
     if (width <= 0 || height <= 0) return;
     const SDL_Color tint = toSdl(quad.tint);
     // Masks are copied unblended, so the mask target holds each texel's own alpha.
     const bool blend = !drawingMasks_ && !(texture.opaque && tint.a == 255);
     SDL_SetTextureBlendMode(texture.sdl, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 
-    const float tolerance = 1e-3f * std::max(width, height);
-    const bool parallelogram = (c[2] - (c[1] + down)).length() <= tolerance;
-    const bool upright = std::abs(across.y) <= tolerance && std::abs(down.x) <= tolerance &&
-                         across.x > 0 && down.y > 0;
+    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // Only a plain opaque copy can stand in for the clear before it (copyAtOwnSize decides).
+    if (!upright || blend || modulated || texture.uniform) settleClear();
     if (!upright) {
         if (parallelogram && mapQuad(texture, quad, source, visible, tint, blend)) return;
         SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
@@ -363,19 +420,10 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     // draw. Such slivers are small, so mapping them costs little.
     const bool sliver = visible != bounds && (float(visible.w) * float(source.w) < 2 * width ||
                                               float(visible.h) * float(source.h) < 2 * height);
+    if (sliver) settleClear();
     if (sliver && mapQuad(texture, quad, source, visible, tint, blend)) return;
-    // Sizes a hair off whole pixels (world-to-screen arithmetic) are snapped to them: the software
-    // renderer truncates the size, and one pixel short turns a plain copy into a scaled one.
-    auto snap = [](float v) {
-        const float whole = std::round(v);
-        return std::abs(v - whole) < 0.01f ? whole : v;
-    };
-    // A picture rasterised for this size lands within a pixel of it (its size is rounded to whole
-    // texels): it is copied at its own size, a plain copy instead of a scaled one.
-    auto own = [](float v, int texels) { return std::abs(v - texels) < 1 ? float(texels) : v; };
-    const Vec2 center = (c[0] + c[2]) * 0.5f;
-    const float w = snap(own(width, source.w)), h = snap(own(height, source.h));
-    const SDL_FRect dst{snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
+    const SDL_FRect dst = uprightRect(c, shape, source);
+    const float w = dst.w, h = dst.h;
     if (texture.uniform) {
         // One colour stretched (a dim overlay): a fill blends the same pixels as the scaled blit,
         // without reading a texel for each.
@@ -392,11 +440,12 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     }
     // SDL's modulating blitter reads every channel through its generic path, several times
     // slower than these loops of the same arithmetic; an opaque copy at its own size is rows of
-    // memcpy. Other copies are SDL's (its plain alpha blend rounds its own way).
-    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // memcpy. Untinted blended copies at their own size are SDL's (its plain alpha blend rounds
+    // its own way).
     const bool ownSize = w == float(source.w) && h == float(source.h);
     if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
         return;
+    settleClear();
     // SDL scales a copy reaching past the output through a surface of the whole copy's size, made
     // for each draw.
     const PixelSize output = outputSize();
@@ -405,6 +454,7 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     if (!ownSize && (modulated || pastOutput) &&
         mapQuad(texture, quad, source, visible, tint, blend))
         return;
+    if (!ownSize && !modulated && stretchIntoFrame(texture, source, dst, area, blend)) return;
     SDL_SetTextureColorMod(texture.sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.sdl, tint.a);
     const SDL_Rect src = toSdl(source);
@@ -422,6 +472,17 @@ namespace {
 // x / 255 rounded down, exact for every product of two bytes.
 inline Uint32 div255(Uint32 x) {
     return (x + 1 + (x >> 8)) >> 8;
+}
+
+// Two pixels' bytes, each scaled by keep / 255 rounded down as div255 rounds: every byte gets a
+// 16-bit lane of its own, so one multiply scales four of them.
+inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
+    constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+    auto scale = [&](uint64_t lanes) {
+        const uint64_t x = lanes * keep;
+        return (x + kOnes + (x >> 8 & kLanes)) >> 8 & kLanes;
+    };
+    return scale(two & kLanes) | scale(two >> 8 & kLanes) << 8;
 }
 
 // A texel modulated by a colour and blended over an RGB888 pixel as SDL's modulating blitters do
@@ -446,13 +507,11 @@ inline void plot(Uint32& pixel, Uint32 texel, const Modulation& m) {
     if (a == 0) return;
     Uint32 r = texel >> 16 & 0xFF, g = texel >> 8 & 0xFF, b = texel & 0xFF;
     if (m.colour) r = div255(r * m.r), g = div255(g * m.g), b = div255(b * m.b);
-    if (a < 255) {
-        const Uint32 keep = 255 - a;
-        r = div255(r * a) + div255(keep * (pixel >> 16 & 0xFF));
-        g = div255(g * a) + div255(keep * (pixel >> 8 & 0xFF));
-        b = div255(b * a) + div255(keep * (pixel & 0xFF));
-    }
-    pixel = r << 16 | g << 8 | b;
+    const Uint32 colour = r << 16 | g << 8 | b;
+    pixel =
+        a < 255
+            ? static_cast<Uint32>(scaledBytes(colour, a) + scaledBytes(pixel & 0xFFFFFF, 255 - a))
+            : colour;
 }
 
 inline Uint32* rowOf(SDL_Surface* surface, int y) {
@@ -478,9 +537,12 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
     void* texels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
-    SDL_RenderFlush(renderer_);
     const Modulation m(tint, blend);
     const bool copy = !blend && !m.colour;  // the frame ignores the texels' alpha byte
+    if (copy && drawn == PixelRect{0, 0, frame->w, frame->h})
+        pendingClear_.reset();  // every pixel is replaced
+    settleClear();
+    SDL_RenderFlush(renderer_);
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         Uint32* row = rowOf(frame, y) + drawn.x;
         const Uint32* from =
@@ -495,8 +557,39 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
     return true;
 }
 
-// SDL's blended fill rounds as its modulating blitter does; a table of the destination's share
-// for each byte leaves one lookup and one add a channel.
+// SDL's scaled blit, in the game's loop: the copy's rectangle truncated to whole pixels, the
+// texel nearest each pixel stepped in 16.16 fixed point from half a step in, blended by the
+// formula of SDL's modulating blitters. Only where SDL would not clip the copy: clipping starts
+// its steps elsewhere.
+bool SdlRenderDevice::stretchIntoFrame(const Texture& texture, PixelRect source, SDL_FRect dst,
+                                       PixelRect area, bool blend) {
+    SDL_Surface* frame = directFrame();
+    if (!frame) return false;
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                           static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (placed.empty() || (placed.w == source.w && placed.h == source.h) ||
+        intersect(placed, intersect(area, {0, 0, frame->w, frame->h})) != placed)
+        return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);
+    const Modulation m({255, 255, 255, 255}, blend);
+    const Uint32 stepX = (Uint32(source.w) << 16) / Uint32(placed.w);
+    const Uint32 stepY = (Uint32(source.h) << 16) / Uint32(placed.h);
+    Uint32 down = stepY / 2;
+    for (int y = placed.y; y < placed.y + placed.h; ++y, down += stepY) {
+        const Uint32* from = &texelAt(texels, pitch, source.x, source.y + int(down >> 16));
+        Uint32* row = rowOf(frame, y) + placed.x;
+        Uint32 along = stepX / 2;
+        for (int x = 0; x < placed.w; ++x, along += stepX) plot(row[x], from[along >> 16], m);
+    }
+    SDL_UnlockTexture(texture.sdl);
+    return true;
+}
+
+// SDL's blended fill rounds as its modulating blitter does: the colour's share is the same for
+// every pixel, the destination's is scaled two pixels at a time.
 bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend) {
     SDL_Surface* frame = directFrame();
     if (!frame) return false;
@@ -507,16 +600,21 @@ bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool
     const Uint32 a = blend ? colour.a : 255;
     if (drawn.empty() || a == 0) return true;
     SDL_RenderFlush(renderer_);
-    const Uint32 r = div255(colour.r * a), g = div255(colour.g * a), b = div255(colour.b * a);
-    std::array<Uint8, 256> kept;
-    for (Uint32 d = 0; d < 256; ++d) kept[d] = static_cast<Uint8>(div255(d * (255 - a)));
+    const uint64_t own =
+        div255(colour.r * a) << 16 | div255(colour.g * a) << 8 | div255(colour.b * a);
+    const uint64_t added = own << 32 | own, keep = 255 - a;
+    constexpr uint64_t kColours = 0x00FFFFFF00FFFFFFull;  // the frame's unused byte left 0
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
-        Uint32* row = rowOf(frame, y);
-        for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
-            const Uint32 d = row[x];
-            row[x] = (r + kept[d >> 16 & 0xFF]) << 16 | (g + kept[d >> 8 & 0xFF]) << 8 |
-                     (b + kept[d & 0xFF]);
+        Uint32* row = rowOf(frame, y) + drawn.x;
+        int x = 0;
+        for (; x + 2 <= drawn.w; x += 2) {
+            uint64_t two;
+            std::memcpy(&two, row + x, 8);
+            two = (added + scaledBytes(two, keep)) & kColours;
+            std::memcpy(row + x, &two, 8);
         }
+        if (x < drawn.w)
+            row[x] = static_cast<Uint32>((added + scaledBytes(row[x], keep)) & kColours);
     }
     return true;
 }
@@ -624,10 +722,20 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
     if (visibleArea().empty()) return;
     const Texture* found = find(texture);
     if (texture.valid() && !found) return;
+    if (masking_) {
+        PixelRect bounds;
+        for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+            const Vec2 a = vertices[i].position, b = vertices[i + 1].position,
+                       c = vertices[i + 2].position;
+            bounds = unite(bounds, boundsOf({a, b, c, c}));
+        }
+        saveUnder(intersect(reachOf(bounds), visibleArea()));
+    }
     // Upright rectangles take the blitter or a rectangle fill: on the software renderer several
     // times cheaper than rasterising triangles, and without its per-draw allocations.
     if (const auto quad = asQuad(vertices, texture, found ? found->size : PixelSize{})) {
         if (found) return copyQuad(*found, *quad, visibleArea());
+        settleClear();
         const auto& c = quad->corners;
         if (c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x) {
             const SDL_Color color = toSdl(quad->tint);
@@ -639,6 +747,7 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
             return;
         }
     }
+    settleClear();
     if (mapTriangles(vertices, found)) return;
     std::vector<SDL_Vertex>& sdl = vertices_;
     sdl.clear();
@@ -759,8 +868,8 @@ void SdlRenderDevice::applyClip(std::optional<PixelRect> clip) {
 // grown.
 void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibility visibility) {
     if (masking_) endMask();
+    settleClear();
     ActiveMask& active = mask_;
-    active.masks.assign(masks.begin(), masks.end());
     active.visibility = visibility;
     PixelRect bounds;
     for (const SpriteMask& mask : masks)
@@ -768,11 +877,42 @@ void SdlRenderDevice::beginMask(std::span<const SpriteMask> masks, MaskVisibilit
     const PixelSize output = outputSize();
     active.region = intersect(bounds, {0, 0, output.width, output.height});
     if (clip_) active.region = intersect(active.region, *clip_);
-    if (!active.region.empty()) readInto(active.region, active.before);
+    active.saved = {};
+    active.before.resize(static_cast<size_t>(std::max(active.region.w, 0)) *
+                         static_cast<size_t>(std::max(active.region.h, 0)));
+    if (!active.region.empty()) coverMasks(masks, active.region);
     // Nothing drawn under the mask may reach pixels that endMask() could need and not have.
     active.limit = visibility == MaskVisibility::Inside ? active.region : clip_;
     masking_ = true;
     applyClip(within(clip_, active.limit));
+}
+
+// Every pixel drawn since beginMask lies in `saved`, so the rest of the region is still as
+// beginMask found it: the part of `reach` beyond `saved` is read now.
+void SdlRenderDevice::saveUnder(PixelRect reach) {
+    ActiveMask& active = mask_;
+    const PixelRect had = active.saved;
+    const PixelRect wanted = unite(had, intersect(reach, active.region));
+    if (wanted == had) return;
+    SDL_RenderFlush(renderer_);
+    const PixelRect& region = active.region;
+    auto save = [&](PixelRect part) {
+        if (part.empty()) return;
+        copyFrame(
+            part,
+            &active.before[size_t(part.y - region.y) * size_t(region.w) + (part.x - region.x)],
+            region.w);
+    };
+    if (had.empty()) {
+        save(wanted);
+    } else {
+        const int right = had.x + had.w, bottom = had.y + had.h;
+        save({wanted.x, wanted.y, wanted.w, had.y - wanted.y});
+        save({wanted.x, bottom, wanted.w, wanted.y + wanted.h - bottom});
+        save({wanted.x, had.y, had.x - wanted.x, had.h});
+        save({right, had.y, wanted.x + wanted.w - right, had.h});
+    }
+    active.saved = wanted;
 }
 
 void SdlRenderDevice::endMask() {
@@ -780,50 +920,134 @@ void SdlRenderDevice::endMask() {
     masking_ = false;
     applyClip(clip_);
     const ActiveMask& active = mask_;
-    if (active.region.empty()) return;
+    const PixelRect drawn = active.saved;
+    if (drawn.empty()) return;
 
-    coverMasks(active);
-    const bool hideInside = active.visibility == MaskVisibility::Outside;
+    const PixelRect& region = active.region;
+    const uint8_t hiddenWhere = active.visibility == MaskVisibility::Outside ? 1 : 0;
+    auto at = [&](int x, int y) {
+        return size_t(y - region.y) * size_t(region.w) + (x - region.x);
+    };
+    SDL_RenderFlush(renderer_);
+    if (SDL_Surface* frame = directFrame()) {
+        for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+            Uint32* row = rowOf(frame, y);
+            const uint8_t* inside = &coverage_.inside[at(region.x, y)];
+            const uint32_t* before = &active.before[at(region.x, y)];
+            for (int x = drawn.x; x < drawn.x + drawn.w; ++x)
+                if (inside[x - region.x] == hiddenWhere) row[x] = before[x - region.x];
+        }
+        return;
+    }
+    // Through SDL: opaque texels blit as an exact copy and transparent ones leave the frame
+    // untouched.
     std::vector<uint32_t>& hidden = texels_;
-    for (size_t i = 0; i < inside_.size(); ++i)
-        hidden[i] = (inside_[i] != 0) == hideInside ? (active.before[i] | kOpaque) : 0;
-
-    // Opaque texels blit as an exact copy and transparent ones leave the frame untouched.
+    hidden.resize(size_t(drawn.w) * size_t(drawn.h));
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x)
+            hidden[size_t(y - drawn.y) * size_t(drawn.w) + (x - drawn.x)] =
+                coverage_.inside[at(x, y)] == hiddenWhere ? active.before[at(x, y)] | kOpaque : 0;
     SDL_Texture* layer = scratchTexture(restoreLayer_, SDL_TEXTUREACCESS_STREAMING);
-    const SDL_Rect area{0, 0, active.region.w, active.region.h};
-    const SDL_Rect onScreen = toSdl(active.region);
+    const SDL_Rect area{0, 0, drawn.w, drawn.h};
+    const SDL_Rect onScreen = toSdl(drawn);
     SDL_UpdateTexture(layer, &area, hidden.data(), area.w * 4);
     SDL_RenderCopy(renderer_, layer, &area, &onScreen);
 }
 
-void SdlRenderDevice::coverMasks(const ActiveMask& active) {
-    const PixelRect& region = active.region;
-    inside_.assign(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
-    texels_.resize(inside_.size());
-    SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
-    drawingMasks_ = true;
+// The masks' alpha is drawn again only when a mask moved, changed picture or had its picture
+// edited; a new cut-off only thresholds it again.
+void SdlRenderDevice::coverMasks(std::span<const SpriteMask> masks, PixelRect region) {
+    MaskCoverage& cover = coverage_;
+    bool same = cover.region == region && cover.drawn.size() == masks.size();
+    for (size_t m = 0; same && m < masks.size(); ++m) {
+        const Texture* texture = find(masks[m].quad.texture);
+        same = cover.drawn[m] == MaskCoverage::Drawn{masks[m].quad.texture,
+                                                     texture ? texture->edits : ~0u,
+                                                     masks[m].quad.corners, masks[m].quad.source};
+    }
+    if (!same) drawMaskAlpha(masks, region);
+    bool sameCutoffs = same && cover.cutoffs.size() == masks.size();
+    for (size_t m = 0; sameCutoffs && m < masks.size(); ++m)
+        sameCutoffs = cover.cutoffs[m] == toByte(masks[m].alphaCutoff);
+    if (sameCutoffs) return;
+    const size_t n = static_cast<size_t>(region.w) * static_cast<size_t>(region.h);
+    cover.inside.assign(n, 0);
+    cover.cutoffs.resize(masks.size());
+    for (size_t m = 0; m < masks.size(); ++m) {
+        const uint8_t cutoff = cover.cutoffs[m] = toByte(masks[m].alphaCutoff);
+        const uint8_t* alpha = &cover.alpha[m * n];
+        uint8_t* inside = cover.inside.data();
+        for (size_t i = 0; i < n; ++i) inside[i] |= alpha[i] > cutoff;
+    }
+}
+
+void SdlRenderDevice::drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect region) {
+    MaskCoverage& cover = coverage_;
+    const size_t n = static_cast<size_t>(region.w) * static_cast<size_t>(region.h);
+    cover.region = region;
+    cover.drawn.clear();
+    cover.alpha.assign(n * masks.size(), 0);
     const SDL_Rect area{0, 0, region.w, region.h};
     const Vec2 offset{static_cast<float>(region.x), static_cast<float>(region.y)};
-    for (const SpriteMask& mask : active.masks) {
+    for (size_t m = 0; m < masks.size(); ++m) {
+        const SpriteMask& mask = masks[m];
         const Texture* texture = find(mask.quad.texture);
+        cover.drawn.push_back({mask.quad.texture, texture ? texture->edits : ~0u, mask.quad.corners,
+                               mask.quad.source});
         if (!texture) continue;
+        uint8_t* alpha = &cover.alpha[m * n];
         TexturedQuad local = mask.quad;
         for (Vec2& corner : local.corners) corner = corner - offset;
         local.tint = {};
-        // Only the region's corner of the target is used: clearing all of it would cost a
-        // full-screen fill.
+        const QuadShape shape = shapeOf(local.corners);
+        const PixelRect whole{0, 0, texture->size.width, texture->size.height};
+        const PixelRect source = local.source.empty() ? whole : intersect(local.source, whole);
+        if (shape.upright && shape.width > 0 && shape.height > 0 && !texture->uniform &&
+            !source.empty() &&
+            stretchAlpha(*texture, source, uprightRect(local.corners, shape, source), region,
+                         alpha))
+            continue;
+        // Drawn by SDL into the mask target and read back. Only the region's corner of the target
+        // is used: clearing all of it would cost a full-screen fill.
+        SDL_SetRenderTarget(renderer_, scratchTexture(maskTarget_, SDL_TEXTUREACCESS_TARGET));
+        drawingMasks_ = true;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer_, &area);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         copyQuad(*texture, local, {0, 0, region.w, region.h});
+        texels_.resize(n);
         SDL_RenderReadPixels(renderer_, &area, kTextureFormat, texels_.data(), area.w * 4);
-        const uint32_t cutoff = toByte(mask.alphaCutoff);
-        for (size_t i = 0; i < texels_.size(); ++i)
-            if (texels_[i] >> 24 > cutoff) inside_[i] = 1;
+        for (size_t i = 0; i < n; ++i) alpha[i] = static_cast<uint8_t>(texels_[i] >> 24);
+        drawingMasks_ = false;
+        SDL_SetRenderTarget(renderer_, nullptr);
     }
-    drawingMasks_ = false;
-    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+// The alpha SDL's copy of an upright mask into the target would hold, without the target: the
+// copy's rectangle truncated to whole pixels and, when scaled, the texel nearest each pixel
+// stepped in 16.16 fixed point from half a step in, as SDL's stretch steps.
+bool SdlRenderDevice::stretchAlpha(const Texture& texture, PixelRect source, SDL_FRect dst,
+                                   PixelRect region, uint8_t* alpha) {
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                           static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const PixelRect drawn = intersect(placed, {0, 0, region.w, region.h});
+    if (drawn.empty()) return true;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
+    const Uint32 stepX = (Uint32(source.w) << 16) / Uint32(placed.w);
+    const Uint32 stepY = (Uint32(source.h) << 16) / Uint32(placed.h);
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        const Uint32 ty = (stepY / 2 + Uint32(y - placed.y) * stepY) >> 16;
+        const Uint32* row = &texelAt(texels, pitch, source.x, source.y + int(ty));
+        uint8_t* out = alpha + size_t(y) * size_t(region.w);
+        Uint32 at = stepX / 2 + Uint32(drawn.x - placed.x) * stepX;
+        for (int x = drawn.x; x < drawn.x + drawn.w; ++x, at += stepX)
+            out[x] = static_cast<uint8_t>(row[at >> 16] >> 24);
+    }
+    SDL_UnlockTexture(texture.sdl);
+    return true;
 }
 
 SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
@@ -840,6 +1064,7 @@ SDL_Texture* SdlRenderDevice::scratchTexture(SDL_Texture*& slot, int access) {
 
 void SdlRenderDevice::present() {
     if (masking_) endMask();
+    settleClear();
     SDL_RenderPresent(renderer_);
 }
 
@@ -854,21 +1079,27 @@ void SdlRenderDevice::readInto(PixelRect area, std::vector<uint32_t>& pixels) {
     area = intersect(area, {0, 0, output.width, output.height});
     pixels.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
     if (area.empty()) return;
+    settleClear();
     SDL_RenderFlush(renderer_);
-    if (SDL_Surface* frame = directFrame()) {
-        // Read in place: SDL's read of a window converts through a surface of its own.
-        for (int y = 0; y < area.h; ++y) {
-            const Uint32* row = rowOf(frame, area.y + y) + area.x;
-            for (int x = 0; x < area.w; ++x) pixels[size_t(y) * size_t(area.w) + x] = row[x];
-        }
-    } else {
-        const SDL_Rect rect = toSdl(area);
-        SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, pixels.data(), area.w * 4);
-    }
+    copyFrame(area, pixels.data(), area.w);
     for (uint32_t& pixel : pixels) pixel |= kOpaque;
 }
 
+// Once what SDL has queued has landed.
+void SdlRenderDevice::copyFrame(PixelRect area, uint32_t* into, int pitch) {
+    if (SDL_Surface* frame = directFrame()) {
+        // Read in place: SDL's read of a window converts through a surface of its own.
+        for (int y = 0; y < area.h; ++y)
+            std::memcpy(into + size_t(y) * size_t(pitch), rowOf(frame, area.y + y) + area.x,
+                        size_t(area.w) * 4);
+    } else {
+        const SDL_Rect rect = toSdl(area);
+        SDL_RenderReadPixels(renderer_, &rect, kTextureFormat, into, pitch * 4);
+    }
+}
+
 bool SdlRenderDevice::savePng(const std::string& path) {
+    settleClear();
     SDL_RenderFlush(renderer_);
     const PixelSize output = outputSize();
     SDL_Surface* rgb =

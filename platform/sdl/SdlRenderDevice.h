@@ -21,7 +21,8 @@ namespace qb {
 
 // Both modes use the software renderer, so a window shows exactly what a headless screenshot
 // holds. Masked drawing goes straight to the frame; endMask() then puts back the pixels the masks
-// hide, saved by beginMask(): exact for any mask shape, and a frame without masks pays nothing.
+// hide, saved just before a draw first reaches them: exact for any mask shape, a masked draw pays
+// for its own area only, and a frame without masks pays nothing.
 class SdlRenderDevice : public RenderDevice {
   public:
     enum class Mode { Offscreen, Window };
@@ -71,13 +72,30 @@ class SdlRenderDevice : public RenderDevice {
         PixelSize size;
         bool opaque = false;              // every texel has full alpha
         std::optional<uint32_t> uniform;  // every texel is this one (0xAARRGGBB)
+        uint32_t edits = 0;               // updates so far: a mask drawn from it is stale after one
     };
     struct ActiveMask {
-        std::vector<SpriteMask> masks;
         MaskVisibility visibility = MaskVisibility::Inside;
         PixelRect region;                // where pixels may need putting back
-        std::vector<uint32_t> before;    // the region as it was at beginMask
+        PixelRect saved;                 // the part of the region draws have reached so far
+        std::vector<uint32_t> before;    // the region as it was at beginMask, within `saved`
         std::optional<PixelRect> limit;  // draws stay in it: the region, or the clip at beginMask
+    };
+    // Which pixels of a region the masks cover, kept while the same masks come back: a sprite
+    // mask over every part of a skeleton, a circle that grows over the same quad.
+    struct MaskCoverage {
+        struct Drawn {  // what one mask's alpha was drawn from
+            TextureId texture;
+            uint32_t edits = 0;  // of the texture; ~0 when it is not loaded
+            std::array<Vec2, 4> corners{};
+            PixelRect source;
+            bool operator==(const Drawn&) const = default;
+        };
+        PixelRect region;
+        std::vector<Drawn> drawn;
+        std::vector<uint8_t> alpha;    // each mask's alpha over the region, plane after plane
+        std::vector<uint8_t> cutoffs;  // what `inside` was made with, a byte a mask
+        std::vector<uint8_t> inside;   // 1 where a mask's alpha is above its cut-off
     };
 
     void openOffscreen(PixelSize size);
@@ -90,14 +108,23 @@ class SdlRenderDevice : public RenderDevice {
     bool copyAtOwnSize(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
                        SDL_Color tint, bool blend);
     bool fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend);
+    bool stretchIntoFrame(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
+                          bool blend);
     bool mapQuad(const Texture& texture, const TexturedQuad& quad, PixelRect source,
                  PixelRect visible, SDL_Color tint, bool blend);
     void drawAsTriangles(const Texture& texture, const TexturedQuad& quad, PixelRect source,
                          SDL_Color tint);
-    void coverMasks(const ActiveMask& active);  // into inside_
+    void coverMasks(std::span<const SpriteMask> masks, PixelRect region);  // into coverage_
+    void drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect region);
+    bool stretchAlpha(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect region,
+                      uint8_t* alpha);
+    void saveUnder(PixelRect reach);  // before a masked draw that may touch these pixels
+    // The frame's pixels of `area` into rows `pitch` pixels apart, as they are (alpha undefined).
+    void copyFrame(PixelRect area, uint32_t* into, int pitch);
     void readInto(PixelRect area, std::vector<uint32_t>& pixels);
     SDL_Texture* scratchTexture(SDL_Texture*& slot, int access);
     void applyClip(std::optional<PixelRect> clip);
+    void settleClear();  // a clear still waiting is done now
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;  // offscreen only
@@ -106,12 +133,13 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_map<std::string, TextureId> loaded_;  // "path|WxH"
     std::vector<SDL_Vertex> vertices_;        // kept between draws, so drawing allocates nothing
     std::unordered_set<std::string> failed_;  // paths already reported
+    std::optional<Color> pendingClear_;       // asked for, not done yet
     std::optional<PixelRect> clip_;
     std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
     ActiveMask mask_;                      // in force while masking_
     bool masking_ = false;
-    std::vector<uint8_t> inside_;          // the masks' coverage of the region
-    std::vector<uint32_t> texels_;         // a mask's texels read back, then the pixels put back
+    MaskCoverage coverage_;                // of the mask in force, or the last one
+    std::vector<uint32_t> texels_;         // a mask's texels read back, or the pixels put back
     bool drawingMasks_ = false;            // the renderer draws into maskTarget_, not the frame
     SDL_Texture* maskTarget_ = nullptr;    // the masks are drawn here to read their alpha
     SDL_Texture* restoreLayer_ = nullptr;  // the hidden pixels, blitted back at endMask

@@ -192,8 +192,12 @@ TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
         {"faded, opaque", opaque, kSize, {100, 20, kSize, kSize}, {1, 1, 1, 0.5f}},
         {"coloured, opaque", opaque, kSize, {-20, 370, kSize, kSize}, {0.3f, 1, 0.6f, 1}},
         {"opaque at its own size, cut by the edge", opaque, kSize, {360, -10, kSize, kSize}, {}},
+        {"translucent, scaled up", translucent, kSize, {37, 52, 150, 97}, {}},
+        {"translucent, scaled down", translucent, kSize, {200, 210, 41, 29}, {}},
+        {"opaque, scaled", opaque, kSize, {120, 260, 90, 131}, {}},
         {"plain colour stretched", plain, 16, {0, 0, 400, 400}, {}},
         {"plain colour tinted and stretched", plain, 16, {50, 70, 250, 130}, {1, 0.5f, 0.5f, 0.9f}},
+        {"plain colour over an odd width", plain, 16, {33, 41, 121, 77}, {1, 1, 1, 0.6f}},
     };
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(frame);
@@ -282,6 +286,46 @@ TEST_F(SdlRenderDeviceTest, ClipKeepsDrawsInsideUntilReset) {
     device.setClip(std::nullopt);
     device.drawQuad({white, fullScreen});
     EXPECT_TRUE(near(pixel({35, 15}), kWhite));
+}
+
+// A frame is cleared, then drawn on: the clear shows wherever the draws leave it, whatever the
+// frame held before.
+TEST_F(SdlRenderDeviceTest, ClearShowsWhereverTheDrawsAfterItLeaveIt) {
+    std::vector<uint32_t> blue(400 * 400);  // not all one colour: that would be a fill
+    for (uint32_t i = 0; i < blue.size(); ++i) blue[i] = 0xFF2040A0u + i % 400 / 4;
+    const Corners whole = placed({200, 200}, {400, 400}, 0);
+    struct Case {
+        const char* name;
+        Corners at;
+        Color tint;
+        std::optional<PixelRect> clip;
+    };
+    const Case cases[] = {
+        {"an opaque picture over all of it", whole, {}, std::nullopt},
+        {"one pixel short of the left edge", placed({201, 200}, {400, 400}, 0), {}, std::nullopt},
+        {"under a clip", whole, {}, PixelRect{0, 0, 200, 400}},
+        {"faded", whole, {1, 1, 1, 0.5f}, std::nullopt},
+        {"tinted", whole, {0.5f, 1, 1, 1}, std::nullopt},
+        {"turned", placed({200, 200}, {400, 400}, 10), {}, std::nullopt},
+    };
+    const TextureId picture = device.createTextureFromPixels(400, 400, blue);
+    const TextureId green = solid(0xFF00FF00);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.drawQuad({green, whole});  // what the last frame left
+        SdlRenderDevice fresh{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+        const TextureId freshPicture = fresh.createTextureFromPixels(400, 400, blue);
+        for (auto [on, texture] : {std::pair{&device, picture}, std::pair{&fresh, freshPicture}}) {
+            on->clear({1, 0, 0, 1});
+            if (on == &fresh) on->readPixels({0, 0, 1, 1});  // the clear done before any draw
+            on->setClip(c.clip);
+            on->drawQuad({texture, c.at, {}, c.tint});
+            on->setClip(std::nullopt);
+        }
+        EXPECT_EQ(device.readPixels({0, 0, 400, 400}), fresh.readPixels({0, 0, 400, 400}));
+    }
+    device.clear({0, 0, 1, 1});
+    EXPECT_EQ(pixel({5, 5}), 0xFF0000FFu);  // read before any draw
 }
 
 // One of three devices drawing the same picture: background only, background and content, and
@@ -400,6 +444,134 @@ TEST_F(MaskTest, MaskOffScreenOrUnloadedHidesEverythingInside) {
         masked.device.endMask();
     }
     EXPECT_EQ(masked.device.readPixels({0, 0, 400, 400}), base.device.readPixels({0, 0, 400, 400}));
+}
+
+// An upright mask cuts exactly where SDL's own copy of it, stretched unblended into a picture of
+// the frame's size, holds alpha above the cut-off: scaled up, scaled down, at its own size, and
+// reaching past the frame.
+TEST_F(MaskTest, UprightMasksCutWhereSdlsCopyOfThemHasAlpha) {
+    constexpr int kW = 37, kH = 23;  // sizes that step unevenly into any other
+    std::vector<uint32_t> texels(kW * kH);
+    for (uint32_t i = 0; i < texels.size(); ++i)
+        texels[i] = (i * 97 % 251) << 24 | 0xFFFFFF;  // alpha jumping about texel to texel
+    const TextureId picture = masked.device.createTextureFromPixels(kW, kH, texels);
+    struct Case {
+        const char* name;
+        SDL_FRect to;  // none within a pixel of the picture's size nor a hair off whole pixels
+    };
+    const Case cases[] = {
+        {"scaled up", {60.25f, 80.5f, 251.5f, 173.75f}},
+        {"scaled down", {150.5f, 210.25f, 30.5f, 13.75f}},
+        {"at its own size", {10.5f, 300.25f, float(kW), float(kH)}},
+        {"past the frame", {-90.25f, -40.5f, 610.5f, 300.25f}},
+    };
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* sdlPicture =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kW, kH);
+    SDL_UpdateTexture(sdlPicture, nullptr, texels.data(), kW * 4);
+    SDL_SetTextureBlendMode(sdlPicture, SDL_BLENDMODE_NONE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+        SDL_RenderClear(sdl);
+        SDL_RenderCopyF(sdl, sdlPicture, nullptr, &c.to);
+        std::vector<uint32_t> alpha(400 * 400);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, alpha.data(), 400 * 4);
+
+        base.drawBackground();
+        reference.drawBackground();
+        reference.drawContent();
+        masked.drawBackground();
+        const Vec2 centre{c.to.x + c.to.w / 2, c.to.y + c.to.h / 2};
+        const SpriteMask mask{{picture, placed(centre, {c.to.w, c.to.h}, 0)}, 0.4f};
+        masked.device.beginMask(std::span(&mask, 1), MaskVisibility::Inside);
+        masked.drawContent();
+        masked.device.endMask();
+        const auto got = masked.device.readPixels({0, 0, 400, 400});
+        const auto shown = reference.device.readPixels({0, 0, 400, 400});
+        const auto hidden = base.device.readPixels({0, 0, 400, 400});
+        int wrong = 0, inside = 0;
+        for (size_t i = 0; i < got.size(); ++i) {
+            const bool covered = alpha[i] >> 24 > 102;  // the cut-off as a byte
+            inside += covered;
+            wrong += got[i] != (covered ? shown[i] : hidden[i]);
+        }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(wrong, 0);
+    }
+    SDL_DestroyTexture(sdlPicture);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+// Under one mask, draws that reach further and further (a skeleton's parts, a wave's strips):
+// what each hides is what was there before the first of them.
+TEST_F(MaskTest, SeveralDrawsUnderOneMaskHideWhatWasThereBeforeAll) {
+    const TextureId small[] = {reference.square, masked.square};
+    auto drawParts = [&](MaskFrame& frame, TextureId square) {
+        const Color tints[] = {{1, 0, 0, 0.6f}, {0, 0, 1, 0.6f}, {0, 1, 0, 0.6f}};
+        const Vec2 centres[] = {{180, 170}, {240, 230}, {120, 300}};  // each partly over the last
+        for (int i = 0; i < 3; ++i)
+            frame.device.drawQuad({square, placed(centres[i], {90, 90}, 0), {}, tints[i]});
+        frame.drawContent();
+    };
+    for (MaskVisibility visibility : {MaskVisibility::Inside, MaskVisibility::Outside}) {
+        SCOPED_TRACE(visibility == MaskVisibility::Inside ? "inside" : "outside");
+        base.drawBackground();
+        reference.drawBackground();
+        drawParts(reference, small[0]);
+        masked.drawBackground();
+        const SpriteMask mask = ringAround200(masked);
+        masked.device.beginMask(std::span(&mask, 1), visibility);
+        drawParts(masked, small[1]);
+        masked.device.endMask();
+        expectEveryPixelIsBaseOrReference();
+        EXPECT_EQ(contentShows({200 + 70, 200}), visibility == MaskVisibility::Inside);
+        EXPECT_EQ(contentShows({200, 200}), visibility == MaskVisibility::Outside);
+    }
+}
+
+// One device masking again and again (the same mask, another cut-off, moved, its picture edited)
+// draws each frame exactly as a fresh device draws it alone.
+TEST_F(MaskTest, EachMaskCutsAsIfItCameFirst) {
+    std::vector<uint32_t> ramp(40 * 40);  // alpha rising from left to right
+    for (uint32_t i = 0; i < ramp.size(); ++i) ramp[i] = (i % 40 * 255 / 39) << 24 | 0xFFFFFF;
+    const TextureId kept = masked.device.createTextureFromPixels(40, 40, ramp);
+    const std::vector<uint32_t> opaqueRows(40 * 10, ~0u);
+    struct Step {
+        const char* name;
+        Vec2 centre;
+        float cutoff;
+        bool edited;  // its top ten rows made opaque
+        MaskVisibility visibility;
+    };
+    const Step steps[] = {
+        {"first", {200, 200}, 0.2f, false, MaskVisibility::Inside},
+        {"the same again", {200, 200}, 0.2f, false, MaskVisibility::Inside},
+        {"a higher cut-off", {200, 200}, 0.7f, false, MaskVisibility::Inside},
+        {"the other side", {200, 200}, 0.7f, false, MaskVisibility::Outside},
+        {"moved", {150, 230}, 0.7f, false, MaskVisibility::Inside},
+        {"its picture edited", {150, 230}, 0.7f, true, MaskVisibility::Inside},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.edited) {
+            masked.device.updateTexture(kept, {0, 0, 40, 10}, opaqueRows);
+            std::fill(ramp.begin(), ramp.begin() + 400, ~0u);
+        }
+        MaskFrame fresh{log};
+        const TextureId once = fresh.device.createTextureFromPixels(40, 40, ramp);
+        for (auto [frame, picture] : {std::pair{&masked, kept}, std::pair{&fresh, once}}) {
+            frame->drawBackground();
+            const SpriteMask mask{{picture, placed(step.centre, {200, 200}, 0)}, step.cutoff};
+            frame->device.beginMask(std::span(&mask, 1), step.visibility);
+            frame->drawContent();
+            frame->device.endMask();
+        }
+        EXPECT_EQ(masked.device.readPixels({0, 0, 400, 400}),
+                  fresh.device.readPixels({0, 0, 400, 400}));
+    }
 }
 
 TEST_F(SdlRenderDeviceTest, BrokenOrMissingFilesGiveInvalidIdsAfterOneLine) {
