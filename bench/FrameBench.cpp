@@ -145,8 +145,11 @@ struct LevelFigures {
     int level = 0;
     Samples logic, draw, whole, allocations;
     double nextToFirstFrame = -1;  // ms from the Next press to the next level's first drawn frame
-    double changeFrame = -1;       // ms of that first frame alone: the level built and drawn
-    double rssMb = 0;              // resident memory once the level is left
+    // ms from the start of the frame that leaves the level (after the interstitial's wait, from
+    // level 4 on) to the end of the next level's first drawn frame: the level change itself
+    double leftToFirstFrame = -1;
+    double changeFrame = -1;  // ms of that first frame alone: the level built and drawn
+    double rssMb = 0;         // resident memory once the level is left
 };
 
 long statusKb(const char* field) {
@@ -189,7 +192,7 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
             if (e["type"] == "click" && e["object"] == "Canvas/WinsubPanel/BtnNext")
                 nextPress = e["t"];
         const int next = i + 1 < levels.size() ? levels[i + 1] : -1;
-        std::optional<Clock::time_point> pressed;
+        std::optional<Clock::time_point> pressed, left;
         while (!script.finished(engine.clock().time(), engine.clock().realTime())) {
             const Clock::time_point start = Clock::now();
             const uint64_t mallocs = gMallocs.load();
@@ -212,8 +215,10 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
             script.runDue(engine.clock().time(), ScriptRunner::Phase::AfterFrame);
             if (bootToLevel < 0 && levelRoot(engine, levels[i])) bootToLevel = before;
             if (bootToLevel < 0) continue;  // the splash is no level's
-            if (pressed && levelRoot(engine, next)) {
+            if (pressed && !left && !levelRoot(engine, levels[i])) left = start;
+            if (left && levelRoot(engine, next)) {
                 f.nextToFirstFrame = msSince(*pressed);
+                f.leftToFirstFrame = msSince(*left);
                 f.changeFrame = logic + draw;
                 f.rssMb = statusKb("VmRSS:") / 1024.0;
                 levelStart = before - bootToLevel;
@@ -232,17 +237,17 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
     }
 
     std::printf("%dx%d, frames of %.4f s\n", screen.width, screen.height, dt);
-    std::printf("%-6s %7s | %-20s | %-20s | %-20s | %-16s | %-26s | %s\n", "level", "frames",
+    std::printf("%-6s %7s | %-20s | %-20s | %-20s | %-16s | %-38s | %s\n", "level", "frames",
                 "logic p50/p99/max ms", "draw p50/p99/max ms", "whole p50/p99/max ms",
-                "allocs p50/p99/max", "Next -> first frame (its own)", "RSS after");
+                "allocs p50/p99/max", "Next / level left -> first frame (its own)", "RSS after");
     for (const LevelFigures& f : figures) {
         char next[48] = "-";
         if (f.nextToFirstFrame >= 0)
-            std::snprintf(next, sizeof next, "%.1f ms (%.1f ms)", f.nextToFirstFrame,
-                          f.changeFrame);
+            std::snprintf(next, sizeof next, "%.1f / %.1f ms (%.1f ms)", f.nextToFirstFrame,
+                          f.leftToFirstFrame, f.changeFrame);
         std::printf(
             "%-6d %7zu | %6.2f %6.2f %6.2f | %6.2f %6.2f %6.2f | %6.2f %6.2f %6.2f | %4.0f %5.0f "
-            "%5.0f | %-26s | %.1f MB\n",
+            "%5.0f | %-38s | %.1f MB\n",
             f.level, f.whole.values.size(), f.logic.at(0.5), f.logic.at(0.99), f.logic.max(),
             f.draw.at(0.5), f.draw.at(0.99), f.draw.max(), f.whole.at(0.5), f.whole.at(0.99),
             f.whole.max(), f.allocations.at(0.5), f.allocations.at(0.99), f.allocations.max(), next,

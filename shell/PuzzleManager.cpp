@@ -114,6 +114,8 @@ void PuzzleManager::LoadPuzzle() {
     levelindex = t - 1;
     if (templateExists(t) && gm->LevelContainer) {
         try {
+            if (auto* graphics = engine().service<qb::Graphics>())
+                graphics->show(LevelsPrefab[t - 1]);
             engine().instantiate(LevelsPrefab[t - 1], gm->LevelContainer);
         } catch (const std::exception& e) {
             engine().log().write(std::string("Level template failed to load: ") + e.what());

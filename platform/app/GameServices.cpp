@@ -31,6 +31,9 @@
 #ifndef QB_SOURCE_DIR
 #define QB_SOURCE_DIR "."
 #endif
+#ifndef QB_PICTURES_DIR
+#define QB_PICTURES_DIR "pictures"
+#endif
 
 namespace qb {
 
@@ -81,6 +84,7 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
         text_ = std::make_unique<SdlTextRenderer>(*device_, log);
     }
     audio_ = std::make_unique<SdlAudioDevice>(log, trace);
+    audio_->holdPreloads();  // until the first frame is drawn
 
     // A window's player closes full-screen ads; headless, a viewer does after a while.
     standInAds_ = std::make_unique<StandInAds>(
@@ -97,6 +101,7 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     const PixelSize output = device_->outputSize();
     config.screenSize = {static_cast<float>(output.width), static_cast<float>(output.height)};
     graphics_ = std::make_unique<Graphics>(*device_, text_.get(), config.assetsRoot);
+    graphics_->setPrerendered(QB_PICTURES_DIR);
     const bool window = sdlDevice_ && sdlDevice_->hasWindow();
     // Links open and the clipboard is the system's only in a window; otherwise both are traced.
     clipboard_ = std::make_unique<SdlClipboard>(log, trace, window);
@@ -150,6 +155,7 @@ void GameServices::frame(double dt) {
     if (http_) http_->deliverCompleted();
     standInAds_->frameBoundary(engine_->clock().realTime());
     adEvents_.deliver();
+    if (engine_->clock().frameCount() == 1) audio_->releasePreloads();  // the first frame is out
     engine_->frame(dt);
 }
 

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <unordered_set>
 #include <vector>
+
+#include "platform/base/FileBytes.h"
 
 namespace qb {
 
@@ -50,7 +53,71 @@ TextureId Graphics::texture(const Sprite& sprite, float density) {
             p.decoding.erase(d);
             return made(p, width, texture);
         }
+    if (const TextureId read = readPrerendered(sprite.path, p, width); read.valid())
+        return made(p, width, read);
     return made(p, width, device_.loadTexture(p.file, width, 0));
+}
+
+namespace {
+
+// A prerendered picture: this header, then its pixels (0xAARRGGBB, rows top to bottom).
+struct PrerenderedHeader {
+    char magic[8] = {'Q', 'B', 'P', 'I', 'C', 'T', '1', '\0'};
+    uint64_t svgHash = 0;  // of the SVG file it was rasterised from
+    int32_t width = 0, height = 0;
+};
+
+// FNV-1a of the file's bytes; 0 when it cannot be read.
+uint64_t fileHash(const std::string& path) {
+    std::string bytes;
+    if (readFileBytes(path, kMaxInputFileBytes, bytes) != FileRead::Ok) return 0;
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return hash;
+}
+
+std::filesystem::path prerenderedFile(const std::filesystem::path& folder, const std::string& path,
+                                      int width) {
+    return folder / (path + "." + std::to_string(width) + ".pict");
+}
+
+}  // namespace
+
+TextureId Graphics::readPrerendered(const std::string& path, const Picture& p, int width) {
+    if (prerendered_.empty()) return {};
+    std::ifstream in(prerenderedFile(prerendered_, path, width), std::ios::binary);
+    PrerenderedHeader header, expected;
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
+        std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 || header.width <= 0 ||
+        header.height <= 0 || header.width > 16384 || header.height > 16384 ||
+        header.svgHash != fileHash(p.file))
+        return {};
+    std::vector<uint32_t> pixels(size_t(header.width) * size_t(header.height));
+    if (!in.read(reinterpret_cast<char*>(pixels.data()),
+                 static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t))))
+        return {};
+    return device_.createTextureFromPixels(header.width, header.height, pixels);
+}
+
+bool Graphics::writePictures(const std::filesystem::path& folder) const {
+    for (const auto& [path, p] : pictures_)
+        for (const Picture::Made& made : p.made) {
+            const std::optional<PixelImage> image = device_.decodePixels(p.file, made.width, 0);
+            if (!image) return false;
+            PrerenderedHeader header;
+            header.svgHash = fileHash(p.file);
+            header.width = image->size.width;
+            header.height = image->size.height;
+            const std::filesystem::path file = prerenderedFile(folder, path, made.width);
+            std::error_code error;
+            std::filesystem::create_directories(file.parent_path(), error);
+            std::ofstream out(file, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(&header), sizeof header);
+            out.write(reinterpret_cast<const char*>(image->pixels.data()),
+                      static_cast<std::streamsize>(image->pixels.size() * sizeof(uint32_t)));
+            if (!out) return false;
+        }
+    return true;
 }
 
 TextureId Graphics::made(Picture& p, int width, TextureId texture) {
@@ -86,6 +153,30 @@ void collectNamed(const std::filesystem::path& root, const std::string& file,
 
 }  // namespace
 
+const std::vector<std::string>& Graphics::namedBy(const std::string& file) {
+    auto [found, fresh] = named_.try_emplace(file);
+    if (fresh) {
+        std::unordered_set<std::string> seen;
+        collectNamed(assetsRoot_, file, found->second, seen);
+    }
+    return found->second;
+}
+
+void Graphics::show(const std::string& file) {
+    const std::vector<std::string>& kept = namedBy(file);
+    if (!shown_.empty() && shown_ != file) {
+        for (const std::string& svg : namedBy(shown_)) {
+            if (std::find(kept.begin(), kept.end(), svg) != kept.end()) continue;
+            auto known = pictures_.find(svg);
+            if (known == pictures_.end()) continue;
+            Picture& p = known->second;
+            for (size_t i = p.made.size(); i-- > 0;)
+                if (p.made[i].lastDrawn < frame_) release(p, i);
+        }
+    }
+    shown_ = file;
+}
+
 void Graphics::prepare(const std::string& file) {
     if (worldPixelsPerUnit_ <= 0) return;
     std::erase_if(decoders_, [](const std::future<void>& d) {
@@ -93,16 +184,13 @@ void Graphics::prepare(const std::string& file) {
     });
     // Only the latest file's pictures wait: what an earlier one prepared and nothing drew goes.
     for (auto& [path, p] : pictures_) p.decoding.clear();
-    std::vector<std::string> svgs;
-    std::unordered_set<std::string> seen;
-    collectNamed(assetsRoot_, file, svgs, seen);
     struct Job {
         std::string file;
         int width;
         std::promise<std::optional<PixelImage>> pixels;
     };
     std::vector<Job> jobs;
-    for (const std::string& svg : svgs) {
+    for (const std::string& svg : namedBy(file)) {
         Picture& p = picture(svg);
         if (p.native.width <= 0) continue;
         // File sprites have 100 pixels a unit, drawn at scale 1 in the world.
@@ -137,11 +225,14 @@ bool Graphics::releaseOldest() {
                 (!oldestPicture || p.made[i].lastDrawn < oldestPicture->made[oldest].lastDrawn))
                 oldestPicture = &p, oldest = i;
     if (!oldestPicture) return false;  // everything over the budget is on screen now
-    const Picture::Made made = oldestPicture->made[oldest];
-    oldestPicture->made.erase(oldestPicture->made.begin() + static_cast<long>(oldest));
-    device_.destroyTexture(made.texture);
-    cachedBytes_ -= made.bytes;
+    release(*oldestPicture, oldest);
     return true;
+}
+
+void Graphics::release(Picture& p, size_t made) {
+    device_.destroyTexture(p.made[made].texture);
+    cachedBytes_ -= p.made[made].bytes;
+    p.made.erase(p.made.begin() + static_cast<long>(made));
 }
 
 TextureId Graphics::noiseTexture() {

@@ -42,8 +42,19 @@ class Graphics {
     // at, so the level it builds finds its pictures made instead of rasterising them in its
     // first frame. A picture drawn at another size is made as usual when drawn.
     void prepare(const std::string& file);
+    // The template file whose objects are shown from now on (a level): the pictures the file
+    // shown before named, and this one does not, are released, so that a level left gives its
+    // textures back before the next one makes its own.
+    void show(const std::string& file);
     // The world's output pixels per world unit, as the frame renderer draws it.
     void setWorldPixelsPerUnit(float pixels) { worldPixelsPerUnit_ = pixels; }
+
+    // Pictures rasterised ahead (at build time) into this folder: a picture drawn at a size found
+    // there, made of the same SVG, is read instead of rasterised.
+    void setPrerendered(std::filesystem::path folder) { prerendered_ = std::move(folder); }
+    // Writes every picture made so far into the folder, as setPrerendered reads them; false when
+    // one cannot be written.
+    bool writePictures(const std::filesystem::path& folder) const;
 
     // Ends a drawn frame: trims the picture cache to its budget.
     void endFrame();
@@ -80,6 +91,10 @@ class Graphics {
         }
     };
     Picture& picture(const std::string& path);
+    // The SVG files a template file names, directly or through the files it names; found once.
+    const std::vector<std::string>& namedBy(const std::string& file);
+    void release(Picture& p, size_t made);
+    TextureId readPrerendered(const std::string& path, const Picture& p, int width);
     long widthAt(const Picture& p, float density) const;
     TextureId made(Picture& p, int width, TextureId texture);
     bool releaseOldest();
@@ -90,6 +105,9 @@ class Graphics {
     TextRenderer* text_;
     std::filesystem::path assetsRoot_;
     std::unordered_map<std::string, Picture, PathHash, std::equal_to<>> pictures_;
+    std::unordered_map<std::string, std::vector<std::string>> named_;
+    std::string shown_;  // the template file shown
+    std::filesystem::path prerendered_;
     size_t cacheBytes_;
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -48,7 +49,8 @@ bool SdlAudioDevice::openMixer() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     for (auto& [path, decoded] : decoding_)
-        if (Mix_Chunk* chunk = decoded.get().chunk) Mix_FreeChunk(chunk);
+        if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+            if (Mix_Chunk* chunk = decoded.get().chunk) Mix_FreeChunk(chunk);
     if (mixer_) Mix_HaltChannel(-1);
     for (const Clip& clip : clips_)
         if (clip.chunk) Mix_FreeChunk(clip.chunk);
@@ -62,12 +64,27 @@ SdlAudioDevice::~SdlAudioDevice() {
 // The mixer's error text is the decoding thread's own, so it travels with the result.
 SdlAudioDevice::Decoded SdlAudioDevice::decode(const std::string& path) {
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // The chunk keeps the mixer's conversion buffer, several times the sound it holds (four
+    // times for a mono 22 kHz file played at 44 kHz in stereo): cut down to the sound.
+    if (chunk && chunk->allocated && chunk->alen > 0)
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen))
+            chunk->abuf = static_cast<Uint8*>(fitted);
     return {chunk, chunk ? "" : Mix_GetError()};
 }
 
 void SdlAudioDevice::preload(const std::string& path) {
     if (!mixer_ || clipsByPath_.contains(path) || decoding_.contains(path)) return;
-    decoding_.emplace(path, std::async(std::launch::async, decode, path));
+    if (holding_) held_.push_back(path);
+    decoding_.emplace(
+        path, std::async(holding_ ? std::launch::deferred : std::launch::async, decode, path));
+}
+
+void SdlAudioDevice::releasePreloads() {
+    holding_ = false;
+    for (const std::string& path : held_)
+        if (auto pending = decoding_.find(path); pending != decoding_.end())
+            pending->second = std::async(std::launch::async, decode, path);
+    held_.clear();
 }
 
 ClipId SdlAudioDevice::loadClip(const std::string& path) {

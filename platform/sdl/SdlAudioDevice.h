@@ -36,6 +36,10 @@ class SdlAudioDevice : public AudioDevice {
     ClipId loadClip(const std::string& path) override;
     // Decodes on a thread of its own; loadClip of the path takes (or waits for) the result.
     void preload(const std::string& path) override;
+    // Preloads wait until released (a loadClip meanwhile decodes its file at once): the first
+    // frame is not shared with decoding threads on a single core.
+    void holdPreloads() { holding_ = true; }
+    void releasePreloads();
     // Invalid after one log line once kMaxSources exist.
     SourceId createSource() override;
     void releaseSource(SourceId source) override;
@@ -80,7 +84,9 @@ class SdlAudioDevice : public AudioDevice {
     std::vector<Clip> clips_;  // id - 1
     std::unordered_map<std::string, ClipId> clipsByPath_;
     std::unordered_map<std::string, std::future<Decoded>> decoding_;  // preloads not yet taken
-    std::vector<Source> sources_;                                     // id - 1
+    bool holding_ = false;
+    std::vector<std::string> held_;  // preloads waiting for releasePreloads
+    std::vector<Source> sources_;    // id - 1
     std::array<SourceId, kOneShotChannels> oneShotOwners_{};
 };
 

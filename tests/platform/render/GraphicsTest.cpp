@@ -8,7 +8,29 @@
 
 using namespace qb;
 
-class GraphicsTest : public RenderFixture {};
+class GraphicsTest : public RenderFixture {
+  protected:
+    // A folder holding the test pictures and these template files.
+    std::filesystem::path templates(
+        std::initializer_list<std::pair<const char*, const char*>> files) {
+        root_ =
+            std::filesystem::temp_directory_path() / ("qb-graphics-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_);
+        const std::filesystem::path data =
+            std::string(QB_SOURCE_DIR) + "/tests/platform/render/data";
+        for (const char* file : {"red.svg", "disc.svg"})
+            std::filesystem::copy_file(data / file, root_ / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        for (const auto& [name, text] : files) std::ofstream(root_ / name) << text;
+        return root_;
+    }
+    void TearDown() override {
+        if (!root_.empty()) std::filesystem::remove_all(root_);
+    }
+
+  private:
+    std::filesystem::path root_;
+};
 
 // Over its budget the picture cache lets go of the least recently drawn textures, never of one
 // drawn in the frame being ended; a released picture is made again when it is drawn again.
@@ -38,16 +60,10 @@ TEST_F(GraphicsTest, PictureCacheReleasesTheLeastRecentlyDrawnOverItsBudget) {
 // ahead at the world's density: drawing them then takes the decoded pixels instead of loading the
 // file, and gives the same picture. Other sizes load as before.
 TEST_F(GraphicsTest, PreparedPicturesAreTheOnesLaterDrawnAtTheWorldDensity) {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("qb-prepare-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
-    const std::filesystem::path data = std::string(QB_SOURCE_DIR) + "/tests/platform/render/data";
-    for (const char* file : {"red.svg", "disc.svg"})
-        std::filesystem::copy_file(data / file, root / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(root / "level.json")
-        << R"({"objects": [{"components": [{"sprite": "red.svg"}, {"skeleton": "body.json"}]}]})";
-    std::ofstream(root / "body.json") << R"({"parts": [{"sprite": "disc.svg"}]})";
+    const std::filesystem::path root = templates(
+        {{"level.json",
+          R"({"objects": [{"components": [{"sprite": "red.svg"}, {"skeleton": "body.json"}]}]})"},
+         {"body.json", R"({"parts": [{"sprite": "disc.svg"}]})"}});
 
     Graphics prepared(device, &text, root);
     prepared.setWorldPixelsPerUnit(50);  // file sprites have 100 pixels a unit: half size
@@ -75,5 +91,67 @@ TEST_F(GraphicsTest, PreparedPicturesAreTheOnesLaterDrawnAtTheWorldDensity) {
         EXPECT_EQ(full,
                   device.loadTexture((root / file).string(), device.textureSize(full).width, 0));
     }
-    std::filesystem::remove_all(root);
+}
+
+// A level left gives back the textures of the pictures only it names, drawn or not, as soon as the
+// next level is shown; a picture the next level names too is kept, and so is one drawn in the
+// frame under way.
+TEST_F(GraphicsTest, ShowingTheNextLevelReleasesThePicturesOnlyTheLeftOneNames) {
+    const std::filesystem::path root =
+        templates({{"one.json", R"({"a": "red.svg", "b": {"c": "disc.svg"}})"},
+                   {"two.json", R"({"a": ["disc.svg"]})"},
+                   {"three.json", R"({"a": "red.svg"})"}});
+    Graphics graphics(device, &text, root);  // the budget holds everything
+    graphics.show("one.json");
+    const TextureId red = graphics.texture(Sprite{"red.svg"}, 1);
+    const TextureId disc = graphics.texture(Sprite{"disc.svg"}, 1);
+    graphics.endFrame();
+
+    graphics.show("two.json");
+    EXPECT_EQ(device.textureSize(red), PixelSize{});
+    EXPECT_EQ(graphics.texture(Sprite{"disc.svg"}, 1), disc);
+    EXPECT_EQ(graphics.cachedBytes(), size_t(100 * 100 * 4));
+
+    // Drawn in this frame (it is on screen), the disc stays until a later level is shown.
+    graphics.show("three.json");
+    EXPECT_EQ(device.textureSize(disc), (PixelSize{100, 100}));
+    graphics.endFrame();
+    graphics.show("one.json");
+    graphics.show("three.json");
+    EXPECT_EQ(device.textureSize(disc), PixelSize{});
+    EXPECT_EQ(graphics.cachedBytes(), 0u);
+}
+
+// A picture written ahead is read instead of rasterised while the SVG it was made of is unchanged;
+// once the SVG changes, the picture is rasterised again.
+TEST_F(GraphicsTest, PrerenderedPicturesAreReadWhileTheirSvgIsUnchanged) {
+    const std::filesystem::path root = templates({}), pictures = root / "pictures";
+    Graphics writer(device, &text, root);
+    writer.texture(Sprite{"red.svg"}, 0.5f);
+    ASSERT_TRUE(writer.writePictures(pictures));
+    // The written pixels painted green, so that a read picture shows apart from a rasterised one.
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures))
+        if (entry.is_regular_file()) written.push_back(entry.path());
+    ASSERT_EQ(written.size(), 1u);
+    const auto size = std::filesystem::file_size(written[0]);
+    {
+        std::fstream file(written[0], std::ios::binary | std::ios::in | std::ios::out);
+        const std::vector<uint32_t> green(100 * 100, 0xFF00FF00u);
+        file.seekp(static_cast<std::streamoff>(size - green.size() * 4));
+        file.write(reinterpret_cast<const char*>(green.data()), green.size() * 4);
+    }
+    auto firstTexel = [&](const std::filesystem::path& svgRoot) {
+        Graphics reader(device, &text, svgRoot);
+        reader.setPrerendered(pictures);
+        const TextureId texture = reader.texture(Sprite{"red.svg"}, 0.5f);
+        EXPECT_EQ(device.textureSize(texture), (PixelSize{100, 100}));
+        device.clear({0, 0, 0, 1});
+        device.drawQuad(
+            {texture, {Vec2{0, 0}, Vec2{100, 0}, Vec2{100, 100}, Vec2{0, 100}}, {}, {}});
+        return device.readPixels({50, 50, 1, 1}).at(0);
+    };
+    EXPECT_EQ(firstTexel(root), 0xFF00FF00u);
+    std::ofstream(root / "red.svg", std::ios::app) << "<!-- changed -->\n";
+    EXPECT_EQ(firstTexel(root), 0xFFFF0000u);
 }

@@ -160,15 +160,24 @@ TEST_F(AudioDeviceTest, MissingClipsAndSourcesBeyondTheLimitFailQuietly) {
 }
 
 // A clip decoded ahead on a thread of its own loads as it would have: the same id on every load,
-// and a file that cannot be decoded fails with one line naming the file.
-TEST_F(AudioDeviceTest, PreloadedClipsLoadAndFailAsLoadedOnes) {
+// and a file that cannot be decoded fails with one line naming the file. So does one whose preload
+// is held, whether it is released before the load or not.
+class PreloadTest : public AudioDeviceTest, public ::testing::WithParamInterface<int> {};
+std::string holdName(const ::testing::TestParamInfo<int>& info) {
+    const char* const names[] = {"NotHeld", "HeldAndReleased", "Held"};
+    return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Holds, PreloadTest, ::testing::Values(0, 1, 2), holdName);
+TEST_P(PreloadTest, PreloadedClipsLoadAndFailAsLoadedOnes) {
     SdlAudioDevice audio(log, trace);
+    if (GetParam() > 0) audio.holdPreloads();
     const std::string broken = folder.write("broken.wav", "RIFF....WAVE nonsense");
     const std::string missing = folder.path("missing.wav");
     for (const std::string& path : {shortClip, broken, missing}) {
         audio.preload(path);
         audio.preload(path);  // a second preload of the same file waits with the first
     }
+    if (GetParam() == 1) audio.releasePreloads();
     const ClipId click = audio.loadClip(shortClip);
     EXPECT_TRUE(click.valid());
     audio.preload(shortClip);  // already loaded: nothing more to decode
