@@ -24,6 +24,7 @@ import level16
 import level17
 import level18
 import level19
+import level20
 import level26
 import level27
 import level28
@@ -70,6 +71,7 @@ if __name__ == "__main__":
     level17.build(skeleton)
     level18.build(skeleton)
     level19.build(skeleton)
+    level20.build(skeleton)
     level26.build(skeleton)
     level27.build(skeleton)
     level28.build(skeleton)
