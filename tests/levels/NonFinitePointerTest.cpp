@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{18, "LevelContainer/Level18/Items/ScissorsHome/Scissors"},
                     PressCase{19, "LevelContainer/Level19/RubArea"},
                     PressCase{20, "LevelContainer/Level20/Disguise/MaskHome/FoxMask"},
+                    PressCase{21, "LevelContainer/Level21/CakeHome/Cake"},
                     PressCase{26, "LevelContainer/Level26/Wire1/PlugHome/Plug"},
                     PressCase{27, "LevelContainer/Level27/DrawArea"},
                     PressCase{28, "LevelContainer/Level28/RubArea"}),

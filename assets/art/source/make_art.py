@@ -25,6 +25,7 @@ import level17
 import level18
 import level19
 import level20
+import level21
 import level26
 import level27
 import level28
@@ -72,6 +73,7 @@ if __name__ == "__main__":
     level18.build(skeleton)
     level19.build(skeleton)
     level20.build(skeleton)
+    level21.build(skeleton)
     level26.build(skeleton)
     level27.build(skeleton)
     level28.build(skeleton)
