@@ -45,6 +45,7 @@ class RecordingPressLevel : public PressLevel {
     int presses = 0;
     static void describe(qb::FieldList<RecordingPressLevel>&) {}
     void CheckTaskCompletion() override { ++presses; }
+    qb::Sequence OnTaskComplete() override { co_return; }
 };
 QB_REGISTER_COMPONENT(RecordingPressLevel);
 

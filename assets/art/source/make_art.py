@@ -26,6 +26,7 @@ import level18
 import level19
 import level20
 import level21
+import level22
 import level26
 import level27
 import level28
@@ -74,6 +75,7 @@ if __name__ == "__main__":
     level19.build(skeleton)
     level20.build(skeleton)
     level21.build(skeleton)
+    level22.build(skeleton)
     level26.build(skeleton)
     level27.build(skeleton)
     level28.build(skeleton)
