@@ -18,43 +18,20 @@ TEST(Level21Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelTwentyTwo) {
 using Level21Test = CarryLevelTest<PuzzleLevel21, 21>;
 
 TEST_F(Level21Test, ACakeLetGoLessThanOnePointFiveFromTheTableSolves) {
-    // The cake's home and the target at exact places, so each distance is exact in single
-    // precision; the cake is let go where it rests.
-    level->transform().parent()->setPosition({0, 0, 0});
-    ASSERT_EQ(level->transform().position(), qb::Vec3{});
-    const struct {
-        qb::Vec3 target;
-        bool solves;
-    } cases[] = {
-        {{1.5f, 0, 0}, false},    {{0, -1.5f, 0}, false}, {{0, 0, 1.5f}, false},
-        {{0.9f, 1.2f, 0}, false}, {{1.4f, 0, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.target.x << ", " << c.target.y << ", " << c.target.z);
-        level->successtarget->setPosition(c.target);
-        level->onPointerDown();
-        level->onPointerUp();
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-    }
+    expectLetGoes({
+        {{1.5f, 0, 0}, false},
+        {{0, -1.5f, 0}, false},
+        {{0, 0, 1.5f}, false},
+        {{0.9f, 1.2f, 0}, false},
+        {{1.4f, 0, 0}, true},
+    });
     EXPECT_FALSE(level->col->enabled());
 }
 
 TEST_F(Level21Test, APausedPressStartsNoDragAndTheSolvedCakeFollowsNoMore) {
-    click("Canvas/HintBtn");
-    ASSERT_TRUE(runUntil([&] { return shown("Canvas/HintSubPanel"); }, 2));
-    const qb::Vec3 home = level->transform().position();
-    press(home);
-    moveTo(target());
-    frame();
-    EXPECT_FALSE(level->canMove);
-    EXPECT_EQ(level->transform().position(), home) << "no drag under the hint panel";
-    release();
-    EXPECT_FALSE(level->isTaskComplete);
-
-    click("Canvas/HintSubPanel/HintClose");
-    ASSERT_TRUE(runUntil([] { return !GameManager::manager->isPaused; }, 2));
+    ASSERT_NO_FATAL_FAILURE(expectTheHintPanelToHoldTheObject());
     carry(target() + qb::Vec3{-1.0f, 0.8f, 0});
-    ASSERT_TRUE(level->isTaskComplete);
+    ASSERT_TRUE(level->isTaskComplete) << "with the panel closed a drop by the table solves";
     runFor(0.25);
     level->canMove = true;  // even a drag the collider no longer starts
     moveTo(target());
