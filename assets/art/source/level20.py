@@ -194,21 +194,26 @@ def guest_girl():
 
 # ---------- clips ----------
 
+def posing(c):
+    """Standing for the party in a mask: only the hands sway, the head held still under it."""
+    for s, side in ((-1, "left"), (1, "right")):
+        c.rot("arm_upper_" + side, [(0, s * 4), (c.duration / 2, s * 8), (c.duration, s * 4)])
+        c.rot("arm_lower_" + side, [(0, s * 6), (c.duration / 2, s * 12), (c.duration, s * 6)])
+    c.face("eyes", [(0, "eyes_open")])
+    c.face("brows", [(0, "brows_normal")])
+    c.face("mouth", [(0, "mouth_smile")])
+    return c
+
+
 def guest_clips(prefix, folder):
     def clips(parts):
-        return {"idle": animations.idle(parts, prefix, folder, "mouth_smile", 3.2).build()}
+        return {"idle": posing(animations.Clip(parts, prefix, 3.2, True, folder)).build()}
     return clips
 
 
 def ninja_clips(parts):
     C = lambda d, loop=True: animations.Clip(parts, "ninja", d, loop, FOLDER)
-    idle = C(2.4)  # posing as a guest: hands swaying, head still under the wig
-    for s, side in ((-1, "left"), (1, "right")):
-        idle.rot("arm_upper_" + side, [(0, s * 4), (1.2, s * 8), (2.4, s * 4)])
-        idle.rot("arm_lower_" + side, [(0, s * 6), (1.2, s * 12), (2.4, s * 6)])
-    idle.face("eyes", [(0, "eyes_open")])
-    idle.face("brows", [(0, "brows_normal")])
-    idle.face("mouth", [(0, "mouth_neutral")])
+    idle = posing(C(2.4))  # posing as a guest, the wig in place
 
     caught = C(1.2, False)  # "idle 3": a jump of fright, then both hands up: caught
     caught.move("pelvis", [(0, (0, 0)), (0.18, (0, 0.45)), (0.4, (0, 0)), (0.5, (0, 0.05)), (0.6, (0, 0)), (1.2, (0, 0))])
@@ -225,7 +230,7 @@ def ninja_clips(parts):
 
 def boy_clips(parts):
     C = lambda d, loop=True: animations.Clip(parts, "bdayboy", d, loop, FOLDER)
-    idle = poses.calm(C(3.0))
+    idle = poses.unskewed(poses.calm(C(3.0)))
     laugh = C(0.8)  # "idle3": pointing at the ninja, laughing, a hand on his tummy
     laugh.rot("arm_upper_left", [(0, -92), (0.4, -98), (0.8, -92)])
     laugh.rot("arm_lower_left", [(0, -4), (0.8, -4)])

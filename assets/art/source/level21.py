@@ -162,12 +162,12 @@ def build(skeleton):
     peeker = curtain_friend()
     write("art/level21/peeking_head.svg", peeking_head(peeker))
     write("skeletons/level21_birthday_girl.json", animations.dump(skeleton(characters.girl(), clips("girl", "level1", {
-        "idle": lambda C: poses.sulk(C(3.4)), "idle3": lambda C: poses.cheer(C(2.4))}), write_parts=False)))
+        "idle": lambda C: poses.unskewed(poses.sulk(C(3.4))), "idle3": lambda C: poses.cheer(C(2.4))}), write_parts=False)))
     write("skeletons/level21_hider.json", animations.dump(skeleton(hiding_friend(), clips("hider", FOLDER, {
-        "idle": lambda C: poses.calm(C(3.0), "mouth_smile", "eyes_open"), "idle 2": lambda C: poses.cheer(C(2.0))}),
+        "idle": lambda C: poses.unskewed(poses.calm(C(3.0), "mouth_smile", "eyes_open")), "idle 2": lambda C: poses.cheer(C(2.0))}),
         FOLDER)))
     write("skeletons/level21_peeker.json", animations.dump(skeleton(peeker, clips("peeker", FOLDER, {
-        "idle": lambda C: poses.calm(C(3.2)), "idle 2": lambda C: poses.cheer(C(2.2))}), FOLDER)))
+        "idle": lambda C: poses.unskewed(poses.calm(C(3.2))), "idle 2": lambda C: poses.cheer(C(2.2))}), FOLDER)))
 
 
 if __name__ == "__main__":

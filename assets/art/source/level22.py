@@ -131,8 +131,8 @@ def castaway():
 def clips(prefix, folder, cheer):
     def make(parts):
         C = lambda d, loop=True: animations.Clip(parts, prefix, d, loop, folder)
-        three = poses.wave(C(1.2), "right") if cheer == "wave" else poses.cheer(C(2.2))
-        return {"idle": poses.sulk(C(3.2)).build(), "3": three.build()}
+        three = poses.unskewed(poses.wave(C(1.2), "right")) if cheer == "wave" else poses.cheer(C(2.2))
+        return {"idle": poses.unskewed(poses.sulk(C(3.2))).build(), "3": three.build()}
     return make
 
 
