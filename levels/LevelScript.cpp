@@ -211,6 +211,7 @@ void LevelScript::revealCorrect(double delay) {
 }
 
 void LevelScript::completionPrologue() {
+    tellScreenSolved();  // with the hint button gone, no hint may come any more
     if (HintsContainer) HintsContainer->setActive(false);
     hideHintButton();
 }

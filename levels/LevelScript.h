@@ -134,6 +134,8 @@ class LevelScript : public qb::Component {
     static void fadeInAndOut(qb::SpriteRenderer* sprite, double inSeconds, double outSeconds);
     // The correct mark is uncovered left to right after `delay`, with the completion sound.
     void revealCorrect(double delay = 1.0);
+    // The hint marks and the hint button hidden, and the level screen told it is solved (for
+    // the levels that keep no solved flag, from here on).
     void completionPrologue();
     void hideHintButton();
     void handOffToWinPanel();

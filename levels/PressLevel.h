@@ -6,5 +6,8 @@
 class PressLevel : public LevelScript {
   public:
     using LevelScript::LevelScript;
-    virtual void CheckTaskCompletion() = 0;
+    // Whatever object was pressed, the completion sequence starts; the objects react to one
+    // press each, so there is no solved flag.
+    virtual void CheckTaskCompletion() { startSequence(OnTaskComplete(), "OnTaskComplete"); }
+    virtual qb::Sequence OnTaskComplete() = 0;
 };

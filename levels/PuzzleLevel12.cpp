@@ -19,7 +19,6 @@ void PuzzleLevel12::CheckTaskCompletion(qb::Vec3 pos) {
 }
 
 qb::Sequence PuzzleLevel12::OnTaskComplete() {
-    tellScreenSolved();
     completionPrologue();
     revealCorrect();
     for (qb::GameObject* gone : {Heart, Coins, Girlwithoutheart})

@@ -16,7 +16,6 @@ void PuzzleLevel18::CheckTaskCompletion(qb::Vec3 pos) {
 }
 
 qb::Sequence PuzzleLevel18::OnTaskComplete() {
-    tellScreenSolved();  // the hint button goes now, the win panel only three seconds later
     completionPrologue();
     for (qb::GameObject* decoy : {medicine, stethoscope})
         if (decoy) decoy->setActive(false);

@@ -15,7 +15,6 @@ void PuzzleLevel23::CheckTaskCompletion(qb::Vec3 pos) {
 }
 
 qb::Sequence PuzzleLevel23::OnTaskComplete() {
-    tellScreenSolved();  // no popup over the two seconds before the win panel
     completionPrologue();
     for (qb::GameObject* gown : {Dress1, Dress2, Dress3, Dress4})
         if (gown) gown->setActive(false);

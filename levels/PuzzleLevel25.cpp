@@ -8,12 +8,7 @@ void PuzzleLevel25::describe(qb::FieldList<PuzzleLevel25>& f) {
     f("Fan", &PuzzleLevel25::Fan)("Girl", &PuzzleLevel25::Girl)("Boy", &PuzzleLevel25::Boy);
 }
 
-void PuzzleLevel25::CheckTaskCompletion() {
-    startSequence(OnTaskComplete(), "OnTaskComplete");
-}
-
 qb::Sequence PuzzleLevel25::OnTaskComplete() {
-    tellScreenSolved();  // no popup over the two seconds before the win panel
     completionPrologue();
     if (Fan) Fan->setActive(false);
     revealCorrect();

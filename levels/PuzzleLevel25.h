@@ -14,8 +14,7 @@ class PuzzleLevel25 : public PressLevel {
 
     static void describe(qb::FieldList<PuzzleLevel25>& f);
 
-    // From the plug's press: there is no wrong choice and no solved flag; the first steps run
-    // before the plug shows the running fan and hides itself.
-    void CheckTaskCompletion() override;
-    qb::Sequence OnTaskComplete();
+    // From the plug's press (there is no wrong choice): the first steps run before the plug
+    // shows the running fan and hides itself.
+    qb::Sequence OnTaskComplete() override;
 };

@@ -15,7 +15,6 @@ void PuzzleLevel26::CheckTaskCompletion(qb::Vec3 pos) {
 }
 
 qb::Sequence PuzzleLevel26::OnTaskComplete() {
-    tellScreenSolved();  // the hint button goes now, the win panel two seconds later
     completionPrologue();
     if (Wire1) Wire1->setActive(false);
     if (Wire2) Wire2->setActive(true);

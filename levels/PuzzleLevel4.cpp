@@ -1,4 +1,4 @@
-// PuzzleLevel4: the pull test, the crown's move and the unmasking.
+// PuzzleLevel4: the crown's move and the unmasking.
 #include "levels/PuzzleLevel4.h"
 
 #include "platform/anim/ClipAnimation.h"
@@ -14,10 +14,6 @@ void PuzzleLevel4::describe(qb::FieldList<PuzzleLevel4>& f) {
     f("crowncontainer", &PuzzleLevel4::crowncontainer);
     f("RealMissworldSkeleton", &PuzzleLevel4::RealMissworldSkeleton);
     f("FakeMissworldSkeleton", &PuzzleLevel4::FakeMissworldSkeleton);
-}
-
-void PuzzleLevel4::CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) {
-    if (apart(curposm, parentpos, 1.0f)) startSequence(OnTaskComplete(), "OnTaskComplete");
 }
 
 qb::Sequence PuzzleLevel4::OnTaskComplete() {

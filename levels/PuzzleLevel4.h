@@ -7,7 +7,7 @@
 
 class PuzzleLevel4 : public PullLevel {
   public:
-    PuzzleLevel4() : PullLevel("level04") {}
+    PuzzleLevel4() : PullLevel("level04", 1.0f) {}
 
     qb::GameObject* mask1container = nullptr;
     qb::GameObject* mask2container = nullptr;
@@ -19,8 +19,7 @@ class PuzzleLevel4 : public PullLevel {
 
     static void describe(qb::FieldList<PuzzleLevel4>& f);
 
-    // From the real mask's release: pulled more than 1.0 from its parent solves. There is no
-    // solved flag; the sequence hides the masks at once.
-    void CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) override;
-    qb::Sequence OnTaskComplete();
+    // The real mask pulled more than 1.0 from its parent solves; the sequence hides the masks at
+    // once.
+    qb::Sequence OnTaskComplete() override;
 };

@@ -20,12 +20,13 @@ QB_REGISTER_COMPONENT(RecordingDropLevel);
 
 class RecordingPullLevel : public PullLevel {
   public:
-    RecordingPullLevel() : PullLevel("recording") {}
+    RecordingPullLevel() : PullLevel("recording", 0) {}
     std::vector<std::pair<qb::Vec3, qb::Vec3>> reports;
     static void describe(qb::FieldList<RecordingPullLevel>&) {}
     void CheckTaskCompletion(qb::Vec3 curposm, qb::Vec3 parentpos) override {
         reports.emplace_back(curposm, parentpos);
     }
+    qb::Sequence OnTaskComplete() override { co_return; }
 };
 QB_REGISTER_COMPONENT(RecordingPullLevel);
 
@@ -44,6 +45,7 @@ class RecordingPressLevel : public PressLevel {
     int presses = 0;
     static void describe(qb::FieldList<RecordingPressLevel>&) {}
     void CheckTaskCompletion() override { ++presses; }
+    qb::Sequence OnTaskComplete() override { co_return; }
 };
 QB_REGISTER_COMPONENT(RecordingPressLevel);
 

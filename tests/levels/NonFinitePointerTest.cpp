@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{17, "LevelContainer/Level17/CanHome/WateringCan"},
                     PressCase{18, "LevelContainer/Level18/Items/ScissorsHome/Scissors"},
                     PressCase{19, "LevelContainer/Level19/RubArea"},
+                    PressCase{20, "LevelContainer/Level20/Disguise/MaskHome/FoxMask"},
+                    PressCase{21, "LevelContainer/Level21/CakeHome/Cake"},
                     PressCase{23, "LevelContainer/Level23/Rail/GownHome/Gown"},
                     PressCase{24, "LevelContainer/Level24/RubArea"},
                     PressCase{26, "LevelContainer/Level26/Wire1/PlugHome/Plug"},

@@ -24,6 +24,9 @@ import level16
 import level17
 import level18
 import level19
+import level20
+import level21
+import level22
 import level23
 import level24
 import level25
@@ -73,6 +76,9 @@ if __name__ == "__main__":
     level17.build(skeleton)
     level18.build(skeleton)
     level19.build(skeleton)
+    level20.build(skeleton)
+    level21.build(skeleton)
+    level22.build(skeleton)
     level23.build(skeleton)
     level24.build(skeleton)
     level25.build(skeleton)

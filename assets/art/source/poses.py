@@ -111,3 +111,14 @@ def gasp(c):
     c.face("brows", [(0, "brows_raised")])
     c.face("mouth", [(0, "mouth_open")])
     return c
+
+
+def unskewed(c):
+    """The clip's breathing moved from a torso stretch to a pelvis bob: a torso scaled unevenly
+    skews every turned part under it, which the renderer can only draw as triangles, while a
+    turned copy at an even scale is a plain rotated blit."""
+    period = c.duration
+    c.scale("torso", [(0, (1, 1)), (period, (1, 1))])
+    if "position" not in c.tracks["pelvis"]:
+        c.move("pelvis", [(0, (0, 0)), (period / 2, (0, 0.02)), (period, (0, 0))])
+    return c
