@@ -28,6 +28,7 @@ import level19
 import level26
 import level27
 import level28
+import level29
 import shell
 from svgkit import write
 
@@ -75,4 +76,5 @@ if __name__ == "__main__":
     level26.build(skeleton)
     level27.build(skeleton)
     level28.build(skeleton)
+    level29.build(skeleton)
     shell.build()
