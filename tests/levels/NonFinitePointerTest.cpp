@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{26, "LevelContainer/Level26/Wire1/PlugHome/Plug"},
                     PressCase{27, "LevelContainer/Level27/DrawArea"},
                     PressCase{28, "LevelContainer/Level28/RubArea"},
-                    PressCase{29, "LevelContainer/Level29/Targetpoint"}),
+                    PressCase{29, "LevelContainer/Level29/Targetpoint"},
+                    PressCase{30, "LevelContainer/Level30/Targetpoint"}),
     [](const testing::TestParamInfo<PressCase>& info) {
         return "Level" + std::to_string(info.param.level);
     });

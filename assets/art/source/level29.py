@@ -7,15 +7,9 @@ from characters import Part
 
 FOLDER = "level29"
 HAND = (63, -96)  # the girl's right hand in her own space, where the string is held
-# Where the template stands each girl (feet), at scale 1.3, and the end of Girl1's string.
-GIRL_SCALE = 1.3
-GIRL1_AT = (-4.0, -10.0)
-STRING_END = (120, -430)  # in her own space
-
-
-def string_end_world():
-    return (round(GIRL1_AT[0] + GIRL_SCALE * STRING_END[0] / 100, 2),
-            round(GIRL1_AT[1] - GIRL_SCALE * STRING_END[1] / 100, 2))
+# The end of the string in her own space: with the template's Girl1 at (-4, -10) and scale 1.3,
+# at (-2.44, -4.41) in the world, 0.8 below the template's Targetpoint.
+STRING_END = (120, -430)
 
 
 def background():
@@ -94,7 +88,7 @@ def angry_brows(cx, cy):
     return b
 
 
-def friend(prefix, mapping, hair=None, balloons=()):
+def friend(prefix, mapping, balloons=()):
     """A girl of level 1 in her own colours, holding her balloon (or what is left of it)."""
     parts = cast.variant(characters.girl(), "girl", prefix, mapping)
     for p in parts:
@@ -199,4 +193,3 @@ def build(skeleton):
 if __name__ == "__main__":
     import make_art
     build(make_art.skeleton)
-    print("string end", string_end_world())

@@ -29,6 +29,7 @@ import level26
 import level27
 import level28
 import level29
+import level30
 import shell
 from svgkit import write
 
@@ -77,4 +78,5 @@ if __name__ == "__main__":
     level27.build(skeleton)
     level28.build(skeleton)
     level29.build(skeleton)
+    level30.build(skeleton)
     shell.build()
