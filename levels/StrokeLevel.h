@@ -30,7 +30,8 @@ class StrokeLevel : public LevelScript {
     qb::Transform* Targetpoint = nullptr;
     Stroke stroke;
 
-    // On release: a stroke that reaches the target solves; any other flashes red, if it does.
+    // On release: a stroke that reaches the target solves; any other flashes red where the level
+    // has the flash.
     void CheckTaskCompletion();
     virtual qb::Sequence OnTaskComplete() = 0;
 

@@ -14,26 +14,13 @@ TEST(Level29Walkthrough, ReplaysToTheWinPanelAndNextStoresLevelThirty) {
 class Level29Test : public StrokeLevelTest<PuzzleLevel29, 29> {};
 
 TEST_F(Level29Test, OnlyAStrokeWhoseEndsLieWithinOneAndAHalfOfTheTargetSolves) {
-    const PointerCase<qb::Vec3> cases[] = {
+    expectStrokes({
         {"a tap on the target", {0, 0, 0}, {0, 0, 0}, false},
         {"ending just past 1.5 from the target", {-1, 0, 0}, {0, 1.51f, 0}, false},
         {"beginning just past 1.5 from the target", {1.51f, 0, 0}, {-1, 0, 0}, false},
-        {"round the balloon and back, 0.04 apart", {0, -1, 0}, {0.04f, -1, 0}, false},
+        {"a stroke ending 0.04 from its start", {0, -1, 0}, {0.04f, -1, 0}, false},
         {"1 left to 1 right", {-1, 0, 0}, {1, 0, 0}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        stroke(c.from, c.to);
-        EXPECT_EQ(level->isTaskComplete, c.solves);
-        EXPECT_TRUE(level->stroke.line->points.empty()) << "the release clears the line";
-        EXPECT_FALSE(level->stroke.objpencil->gameObject().activeSelf())
-            << "the pencil is put away";
-        if (c.solves) break;
-        runFor(0.2);
-        EXPECT_NEAR(alertAlpha(), 1, 1e-3) << "red in 0.2 s";
-        runFor(0.5);
-        EXPECT_NEAR(alertAlpha(), 0, 1e-3) << "and gone 0.5 s later";
-    }
+    });
     EXPECT_FALSE(level->col->enabled());
 }
 

@@ -57,13 +57,21 @@ def background():
     return background_svg(b, defs)
 
 
-def balloon(colour, deep, rx, ry, end=STRING_END):
-    """A balloon on a string from her hand, its knot at the end of the string."""
+def string_to(end):
     ex, ey = end
-    b = path("M %s %s Q %s %s %s %s" % (f(HAND[0]), f(HAND[1]), f(ex + 30), f((HAND[1] + ey) / 2), f(ex), f(ey)),
-             None, INK, 4)
-    cx, cy = ex + 6, ey - ry + 6
-    b += poly([(ex - 14, ey + 10), (ex + 14, ey + 10), (ex, ey - 8)], deep, INK, 4)
+    return path("M %s %s Q %s %s %s %s" % (f(HAND[0]), f(HAND[1]), f(ex + 30), f((HAND[1] + ey) / 2), f(ex), f(ey)),
+                None, INK, 4)
+
+
+def balloon_centre(ry, end=STRING_END):
+    return (end[0] + 6, end[1] - ry + 6)
+
+
+def balloon(colour, deep, rx, ry, end=STRING_END):
+    """A balloon whose knot sits at the end of the string."""
+    ex, ey = end
+    cx, cy = balloon_centre(ry, end)
+    b = poly([(ex - 14, ey + 10), (ex + 14, ey + 10), (ex, ey - 8)], deep, INK, 4)
     b += ellipse(cx, cy, rx, ry, colour, INK, OUT)
     b += path("M %s %s Q %s %s %s %s" % (f(cx - rx * 0.55), f(cy - ry * 0.35), f(cx - rx * 0.4), f(cy - ry * 0.75),
                                           f(cx - rx * 0.05), f(cy - ry * 0.8)), None, WHITE, 12, 'opacity="0.45"')
@@ -71,13 +79,10 @@ def balloon(colour, deep, rx, ry, end=STRING_END):
 
 
 def burst():
-    """All that is left: the string and a shred of rubber at its end."""
+    """All that is left at the end of the string: a shred of rubber."""
     ex, ey = STRING_END
-    b = path("M %s %s Q %s %s %s %s" % (f(HAND[0]), f(HAND[1]), f(ex + 30), f((HAND[1] + ey) / 2), f(ex), f(ey)),
-             None, INK, 4)
-    b += path("M %s %s l -22 -16 l 10 -10 l -14 -22 l 22 8 l 8 -20 l 12 22 l 20 -6 l -8 22 l 16 14 Z" % (f(ex - 4), f(ey + 6)),
-              RED, INK, 4)
-    return b
+    return path("M %s %s l -22 -16 l 10 -10 l -14 -22 l 22 8 l 8 -20 l 12 22 l 20 -6 l -8 22 l 16 14 Z" % (f(ex - 4), f(ey + 6)),
+                RED, INK, 4)
 
 
 def angry_brows(cx, cy):
@@ -88,33 +93,39 @@ def angry_brows(cx, cy):
     return b
 
 
-def friend(prefix, mapping, balloons=()):
-    """A girl of level 1 in her own colours, holding her balloon (or what is left of it)."""
+def friend(prefix, mapping, balloons, ry, end=STRING_END):
+    """A girl of level 1 in her own colours, holding the string of her balloon (or of what is left
+    of it). The string and the balloon are parts of their own, each drawn on a canvas no larger
+    than it needs: a balloon's canvas is centred on the balloon, which hangs from the string."""
     parts = cast.variant(characters.girl(), "girl", prefix, mapping)
     for p in parts:
         if p.name == "brows":
             cx, cy = (0, -313)
             p.variants.append((prefix + "_brows_angry", angry_brows(cx, cy)))
-    parts.append(Part("balloon", HAND, (260, 560), "arm_lower_right", 7,
+    ex, ey = end
+    mid = ((HAND[0] + ex) / 2, (HAND[1] + ey) / 2)
+    parts.append(Part("string", mid, ((ex - HAND[0]) / 2 + 50, (HAND[1] - ey) / 2 + 20), "arm_lower_right", 7,
+                      [(prefix + "_string", string_to(end))]))
+    parts.append(Part("balloon", balloon_centre(ry, end), (110, ry + 36), "string", 7,
                       [(prefix + "_" + stem, body) for stem, body in balloons]))
     return parts
 
 
 def girl1():
     return friend("girl29a", {PURPLE: SKY, PURPLE_DEEP: SKY_DEEP},
-                  balloons=[("balloon_burst", burst()), ("balloon_new", balloon(RED, RED_DEEP, 92, 108))])
+                  [("balloon_burst", burst()), ("balloon_new", balloon(RED, RED_DEEP, 92, 108))], 108)
 
 
 def girl2():
     m = {SKIN_LIGHT: SKIN_BROWN, SKIN_LIGHT_SH: SKIN_BROWN_SH, HAIR_AUBURN: HAIR_BLACK, "#DB8050": "#5A5278",
          PURPLE: GREEN, PURPLE_DEEP: GREEN_DEEP, RED: GOLD}
-    return friend("girl29b", m, balloons=[("balloon", balloon(PURPLE, PURPLE_DEEP, 66, 78))])
+    return friend("girl29b", m, [("balloon", balloon(PURPLE, PURPLE_DEEP, 66, 78))], 78)
 
 
 def girl3():
     m = {SKIN_LIGHT: SKIN_TAN, SKIN_LIGHT_SH: SKIN_TAN_SH, HAIR_AUBURN: HAIR_DARK, "#DB8050": "#7A5140",
          PURPLE: ORANGE, PURPLE_DEEP: ORANGE_DEEP}
-    return friend("girl29c", m, balloons=[("balloon", balloon(GOLD, GOLD_DEEP, 62, 74, (100, -420)))])
+    return friend("girl29c", m, [("balloon", balloon(GOLD, GOLD_DEEP, 62, 74, (100, -420)))], 74, (100, -420))
 
 
 def hops(c, height=0.22, beat=0.6):
@@ -134,7 +145,7 @@ def girl1_clips(parts):
     happy = poses.wave(C(1.2), side="left")
     hops(happy)
     happy.face("balloon", [(0, "balloon_new")])
-    happy.rot("balloon", [(0, -3), (0.6, 3), (1.2, -3)])
+    happy.rot("string", [(0, -3), (0.6, 3), (1.2, -3)])
     return {"1-idle sad": sad.build(), "2- idle happy": happy.build()}
 
 
