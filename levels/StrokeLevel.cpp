@@ -2,13 +2,13 @@
 #include "levels/StrokeLevel.h"
 
 void StrokeLevel::onPointerUp() {
-    if (strokeRelease(stroke)) CheckTaskCompletion();
+    if (strokeRelease(stroke, feedback_.pencilOnlyWhileDrawing)) CheckTaskCompletion();
 }
 
 void StrokeLevel::CheckTaskCompletion() {
     if (isTaskComplete || !Targetpoint) return;
     if (!strokeReaches(stroke, *Targetpoint, reach_.radius, reach_.minLength)) {
-        wrongAnswerFlash(fadealert);
+        if (feedback_.wrongStrokeFlashes) wrongAnswerFlash(fadealert);
         return;
     }
     markSolved();

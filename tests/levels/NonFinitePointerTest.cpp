@@ -68,8 +68,8 @@ TEST_P(NonFinitePointerTest, APointerAtNanOrInfinitySolvesNothingAndMovesNothing
     }
 }
 
-// Every level played by a drag, a stroke, a rub or a swipe. Levels 9 and 13 take a single press,
-// whose place is finite, and their outcome hangs on when or what was pressed.
+// Every level played by a drag, a stroke, a rub or a swipe. Levels 9, 13 and 15 take a single
+// press, whose place is finite, and their outcome hangs on when or what was pressed.
 INSTANTIATE_TEST_SUITE_P(
     PointerLevels, NonFinitePointerTest,
     testing::Values(PressCase{1, "LevelContainer/Level1/MagnifierHome/Magnifier"},
@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{24, "LevelContainer/Level24/RubArea"},
                     PressCase{26, "LevelContainer/Level26/Wire1/PlugHome/Plug"},
                     PressCase{27, "LevelContainer/Level27/DrawArea"},
-                    PressCase{28, "LevelContainer/Level28/RubArea"}),
+                    PressCase{28, "LevelContainer/Level28/RubArea"},
+                    PressCase{29, "LevelContainer/Level29/Targetpoint"},
+                    PressCase{30, "LevelContainer/Level30/Targetpoint"}),
     [](const testing::TestParamInfo<PressCase>& info) {
         return "Level" + std::to_string(info.param.level);
     });

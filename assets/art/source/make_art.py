@@ -20,6 +20,7 @@ import level11
 import level12
 import level13
 import level14
+import level15
 import level16
 import level17
 import level18
@@ -33,6 +34,8 @@ import level25
 import level26
 import level27
 import level28
+import level29
+import level30
 import shell
 from svgkit import write
 
@@ -72,6 +75,7 @@ if __name__ == "__main__":
     level12.build(skeleton)
     level13.build(skeleton)
     level14.build(skeleton)
+    level15.build(skeleton)
     level16.build(skeleton, dog_start=(-4.2, -8.7), dog_end=(0.4, -10.1))
     level17.build(skeleton)
     level18.build(skeleton)
@@ -85,4 +89,6 @@ if __name__ == "__main__":
     level26.build(skeleton)
     level27.build(skeleton)
     level28.build(skeleton)
+    level29.build(skeleton)
+    level30.build(skeleton)
     shell.build()
