@@ -27,6 +27,7 @@ import level19
 import level26
 import level27
 import level28
+import house_ads
 import shell
 from svgkit import write
 
@@ -74,3 +75,4 @@ if __name__ == "__main__":
     level27.build(skeleton)
     level28.build(skeleton)
     shell.build()
+    house_ads.build()
