@@ -102,7 +102,7 @@ TEST_F(HouseAdsTest, ListsArriveByFormAndTheirPicturesComeOneAtATimeInListOrder)
     for (NativeCustomList* l : lists()) {
         SCOPED_TRACE(l->gameObject().path());
         ASSERT_TRUE(l->hasData);
-        ASSERT_EQ(l->root->size(), 2u);
+        ASSERT_EQ(l->root->size(), 3u);
         Strings expected, seen;
         std::set<std::string> ours;
         for (const NativeCustomItem& item : *l->root) {
