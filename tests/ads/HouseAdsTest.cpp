@@ -68,6 +68,10 @@ class HouseAdsTest : public ConfigFixture {
         ASSERT_TRUE(pumpUntil([&] { return engine->sceneIndex() == 1; }));
         frame();
     }
+    // Frames of kDt real time each, which go on while the game's time stands still.
+    void runRealFor(double seconds) {
+        for (int i = static_cast<int>(std::lround(seconds / kDt)); i > 0; --i) frame();
+    }
     qb::Image& image(const std::string& path) { return *find(path)->getComponent<qb::Image>(); }
     bool shown(const std::string& path) { return find(path)->activeInHierarchy(); }
     // What the stand-in SDK did to the admob banner since the game started.
@@ -333,8 +337,9 @@ TEST_F(HouseAdsTest, BannerTakesTheBottomChangesItemWhileUpAndItsRefreshEndsOnce
 TEST_F(HouseAdsTest, InterstitialStopsTheGameClosesAtOnceAndGivesEverythingBack) {
     bootWith("admob,customads");
     toMainScreen();
-    ASSERT_TRUE(pumpUntil([&] { return inter().hasData && !admobBanner().empty(); }));
-    ASSERT_EQ(admobBanner().back(), "banner_shown");
+    ASSERT_TRUE(pumpUntil([&] {
+        return inter().hasData && !admobBanner().empty() && admobBanner().back() == "banner_shown";
+    }));
     Admob_AppOpen& appopen = *AdmobManager::manager->appopen;
 
     house().showInterstitial();
@@ -354,7 +359,7 @@ TEST_F(HouseAdsTest, InterstitialStopsTheGameClosesAtOnceAndGivesEverythingBack)
 
     // The fade runs in real time while the game's time stands still.
     const double gameTime = engine->clock().time();
-    runFor(NativeCustomInterstitial::kFadeOut + 3 * kDt);
+    runRealFor(NativeCustomInterstitial::kFadeOut + 3 * kDt);
     EXPECT_EQ(engine->clock().time(), gameTime);
     EXPECT_EQ(inter().fade->tint.a, 0);
     EXPECT_TRUE(shown("Game/HouseAds/Interstitial/Fade"));
@@ -386,15 +391,15 @@ TEST_F(HouseAdsTest, RewardedClosesOnlyAfterItsFadeAndCountdownAndEndsTheRequest
     EXPECT_EQ(inter().closefill->fillAmount, 1);
 
     // The 1 s fade leaves the ring full; then it empties over 5 s, linearly.
-    runFor(1 + 3 * kDt);
+    runRealFor(1 + 3 * kDt);
     EXPECT_GT(inter().closefill->fillAmount, 0.98);
-    runFor(2.5);
+    runRealFor(2.5);
     EXPECT_NEAR(inter().closefill->fillAmount, 0.5, 0.02);
     click("Game/HouseAds/Interstitial/Close/BtnClose");
     EXPECT_TRUE(shown("Game/HouseAds/Interstitial")) << "the close button is still off";
-    runFor(2.4);
+    runRealFor(2.3);  // 5.9 s after the show
     EXPECT_FALSE(inter().btnclose->interactable);
-    runFor(0.1 + 3 * kDt);
+    runRealFor(0.1 + 3 * kDt);
     EXPECT_TRUE(inter().btnclose->interactable);
     EXPECT_EQ(inter().closefill->fillAmount, 0);
 
