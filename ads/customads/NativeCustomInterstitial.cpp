@@ -3,8 +3,8 @@
 #include "ads/customads/NativeCustomInterstitial.h"
 
 #include "ads/admob/AdmobManager.h"
-#include "ads/admob/Admob_AppOpen.h"
 #include "ads/admob/Admob_BannerAds.h"
+#include "ads/customads/NativeCustomAdsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
 #include "shell/GameManager.h"
@@ -15,10 +15,10 @@ namespace {
 
 // While a house ad covers the game: no app-open ad, no admob banner, no exit popup.
 void coverGame(bool covered) {
-    if (AdmobManager* admob = AdmobManager::manager) {
-        if (admob->appopen) admob->appopen->canshowAppOpen = !covered;
-        if (admob->banner) covered ? admob->banner->HideBanner() : admob->banner->Showbanner();
-    }
+    if (NativeCustomAdsManager* house = NativeCustomAdsManager::manager)
+        covered ? house->fullScreenOpening() : house->fullScreenClosed();
+    if (AdmobManager* admob = AdmobManager::manager; admob && admob->banner)
+        covered ? admob->banner->HideBanner() : admob->banner->Showbanner();
     if (GameManager::manager) GameManager::manager->canexit = !covered;
 }
 
@@ -86,7 +86,6 @@ void NativeCustomInterstitial::open() {
     engine().trace().event("house_interstitial", {{"id", item.id}, {"isRewarded", isRewarded}});
 
     coverGame(true);
-    if (AdMediation* m = mediation()) m->fullScreenAdOpening();
     interstitialPanel->setActive(true);
     fadeTo(0, kFadeOut, [this, countdown = isRewarded] {
         fade->gameObject().setActive(true);
@@ -109,10 +108,7 @@ void NativeCustomInterstitial::OnclickClose() {
     btnclose->interactable = false;
     fadeTo(1, kFadeIn);
     interstitialPanel->setActive(false);
-    if (AdMediation* m = mediation()) {
-        if (isRewarded) m->OnRewardSuccess();
-        m->fullScreenAdClosed();
-    }
+    if (AdMediation* m = mediation(); m && isRewarded) m->OnRewardSuccess();
     engine().clock().setTimeScale(1);
     coverGame(false);
 }

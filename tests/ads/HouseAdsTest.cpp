@@ -316,12 +316,10 @@ TEST_F(HouseAdsTest, BannerTakesTheBottomChangesItemWhileUpAndItsRefreshEndsOnce
     EXPECT_EQ(events("house_banner").size(), before + 1);
     EXPECT_TRUE(showing());
 
-    // 1 s later another network's banner comes up and takes the house banner down; the pending
+    // 1 s later the facebook banner comes up and takes the house banner down; the pending
     // refresh finds it hidden and ends.
     runFor(1);
-    for (AdNetwork* network : AdNetwork::all())
-        if (network != &house()) network->otherBannerShown();  // as a banner loading would
-    house().otherBannerShown();
+    FBAdsManager::manager->bannerShown();  // what the facebook banner does when it loads
     EXPECT_FALSE(shown("Game/HouseAds/Banner"));
     runFor(3 * banner().bannerRefreshTime);
     EXPECT_EQ(events("house_banner").size(), before + 1);
