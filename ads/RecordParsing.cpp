@@ -5,6 +5,7 @@
 
 #include "ads/DataInter.h"
 #include "ads/GetData.h"
+#include "ads/customads/NativeCustomList.h"
 #include "platform/base/JsonText.h"
 
 std::optional<int> GetData::parseDecimal(const std::string& text) {
@@ -29,23 +30,42 @@ std::optional<MyData> GetData::parseRecord(const std::string& text, std::string&
     return record;
 }
 
-std::optional<DataInter::Root> DataInter::parseRoot(const std::string& text, std::string& why) {
+namespace {
+
+// A fetched body that is an object whose `key`, when present, is a list of text records.
+template <class Item>
+std::optional<std::vector<Item>> parseList(const std::string& text, const char* key,
+                                           std::string& why) {
     const nlohmann::json parsed = qb::parseDocument(text);
     if (parsed.is_discarded() || !parsed.is_object()) {
         why = parsed.is_discarded() ? "the body is not valid JSON" : "expected a JSON object";
         return std::nullopt;
     }
-    Root root;
-    const auto list = parsed.find("inter");
-    if (list == parsed.end()) return root;
+    std::vector<Item> items;
+    const auto list = parsed.find(key);
+    if (list == parsed.end()) return items;
     if (!list->is_array()) {
-        why = "inter is not a list";
+        why = std::string(key) + " is not a list";
         return std::nullopt;
     }
     for (const nlohmann::json& entry : *list) {
-        std::optional<Inter> inter = qb::TextRecord<Inter>::fromFetched(entry, why);
-        if (!inter) return std::nullopt;
-        root.inter.push_back(std::move(*inter));
+        std::optional<Item> item = qb::TextRecord<Item>::fromFetched(entry, why);
+        if (!item) return std::nullopt;
+        items.push_back(std::move(*item));
     }
-    return root;
+    return items;
+}
+
+}  // namespace
+
+std::optional<DataInter::Root> DataInter::parseRoot(const std::string& text, std::string& why) {
+    std::optional<std::vector<Inter>> list = parseList<Inter>(text, "inter", why);
+    if (!list) return std::nullopt;
+    return Root{std::move(*list)};
+}
+
+std::optional<std::vector<NativeCustomItem>> NativeCustomList::parseList(const std::string& text,
+                                                                         const char* key,
+                                                                         std::string& why) {
+    return ::parseList<NativeCustomItem>(text, key, why);
 }

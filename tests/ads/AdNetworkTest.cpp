@@ -7,6 +7,7 @@
 
 #include "ConfigFixture.h"
 #include "ads/AdNetwork.h"
+#include "ads/customads/NativeCustomAdsManager.h"
 #include "ads/template/TemplateAdsManager.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(AdNetworkTest, ProviderKeysFindTheSceneNetworksExactly) {
         {"admob", AdmobManager::manager},
         {"facebook", FBAdsManager::manager},
         {"unity", UnityAdsManager::manager},
-        {"customads", nullptr},  // no house ads on the ad object
+        {"customads", NativeCustomAdsManager::manager},
         {"Admob", nullptr},
         {" facebook", nullptr},
         {"unity ", nullptr},
@@ -64,7 +65,7 @@ TEST_F(AdNetworkTest, ProviderKeysFindTheSceneNetworksExactly) {
     EXPECT_NE(AdmobManager::manager, nullptr);
     EXPECT_EQ(AdNetwork::all(),
               (std::vector<AdNetwork*>{AdmobManager::manager, FBAdsManager::manager,
-                                       UnityAdsManager::manager}))
+                                       UnityAdsManager::manager, NativeCustomAdsManager::manager}))
         << "in the order of the scene";
 
     stopGame();
@@ -84,7 +85,7 @@ TEST_F(AdNetworkTest, AppliedRecordReachesEveryNetworkCreatedAndNotDestroyed) {
     engine->destroy(dropped.gameObject());
     frame();
     EXPECT_EQ(AdNetwork::find("template"), &kept);
-    EXPECT_EQ(AdNetwork::all().size(), 4u);
+    EXPECT_EQ(AdNetwork::all().size(), 5u);
 
     ASSERT_TRUE(pumpUntil([&] { return AdsManager::manager->hasData; }));
     EXPECT_EQ(kept.IdBanner, "dev-template-banner");

@@ -310,7 +310,7 @@ TEST_F(AdsManagerTest, ServerRecordWithAllFourProvidersStartsThemAndTheGamePlays
     Calls started;
     for (const auto& e : events("ad_network_start")) started.push_back(e["provider"]);
     EXPECT_EQ(started, (Calls{"admob", "facebook", "unity", "customads"}));
-    ASSERT_NE(AdNetwork::find("customads"), nullptr) << "a network without ads stands in";
+    ASSERT_NE(AdNetwork::find("customads"), nullptr) << "the house ads";
 
     GameManager::manager->OnclickNextBtn();
     EXPECT_EQ(events("ad_request").back()["kind"], "interstitial");

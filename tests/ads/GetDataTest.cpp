@@ -47,11 +47,18 @@ TEST_F(GetDataTest, FormCarriesPackageCodeAndUserInOrderOnceAnalyticsHasFinished
     EXPECT_LE(sentAt - calledAt, 0.5 + kDt);  // the next 0.5 s poll
 
     ASSERT_TRUE(pumpUntil([&] { return released(); }));
+    // The configuration first; the house ads' lists, started by it, post the same form.
     const auto received = adserver->server().received();
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].method, "POST");
+    ASSERT_FALSE(received.empty());
     EXPECT_EQ(received[0].path, kConfigPath);
-    EXPECT_EQ(received[0].body, "package=com.example.formcheck&ensure=qorvantes&user=newuser");
+    size_t configRequests = 0;
+    for (const auto& request : received) {
+        if (!request.path.starts_with("/kovd/")) continue;  // the house ads' pictures
+        configRequests += request.path == kConfigPath;
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.body, "package=com.example.formcheck&ensure=qorvantes&user=newuser");
+    }
+    EXPECT_EQ(configRequests, 1u);
     // The server accepted the form, so the record is the server's; the code shows nowhere.
     EXPECT_EQ(GetData::instance()->mydata.adxbanner, "dev-admob-banner");
     for (const std::string& line : log.lines())

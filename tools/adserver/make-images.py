@@ -91,6 +91,13 @@ def moon_shape(x, y):
     return max(outer, bite)
 
 
+def leaf_shape(x, y):
+    """A leaf: the lens where two circles overlap, with its midrib cut out."""
+    lens = max(math.hypot(x - 34, y - 64) - 50, math.hypot(x - 94, y - 64) - 50)
+    rib = 2.5 - abs(x - 64) if 22 < y < 106 else -1e9
+    return max(lens, rib)
+
+
 def banner(ground_left, ground_right, accent, shape_at):
     """A wide banner: a horizontal gradient with a row of accent shapes."""
     def pixel(x, y):
@@ -109,6 +116,14 @@ def moon_row(x, y):
     for i, cx in enumerate((80, 200, 320, 440, 560)):
         r = 32 - i * 3
         best = min(best, max(math.hypot(x - cx, y - 50) - r, 0.85 * r - math.hypot(x - cx - r * 0.45, y - 40)))
+    return best
+
+
+def leaf_row(x, y):
+    best = 1e9
+    for i, cx in enumerate((75, 195, 315, 435, 555)):
+        k = 0.62 - i * 0.06  # each leaf a little smaller, drifting down
+        best = min(best, leaf_shape((x - cx) / k + 64, (y - 46 - i * 3) / k + 64) * k)
     return best
 
 
@@ -133,6 +148,9 @@ def main():
         ("banner-moonmaze.png", 640, 100, banner((25, 25, 80), (70, 50, 140), (245, 240, 200), moon_row)),
         ("promo-starsorter.png", 540, 960, promo((255, 170, 80), (200, 70, 40), (255, 235, 100), star_shape, 3.2)),
         ("promo-moonmaze.png", 540, 960, promo((60, 50, 140), (15, 15, 50), (245, 240, 200), moon_shape, 3.2)),
+        ("logo-leafdrift.png", 128, 128, logo((120, 200, 110), (60, 150, 80), (255, 246, 233), leaf_shape)),
+        ("banner-leafdrift.png", 640, 100, banner((70, 160, 90), (140, 210, 110), (255, 246, 233), leaf_row)),
+        ("promo-leafdrift.png", 540, 960, promo((150, 215, 255), (70, 160, 90), (255, 246, 233), leaf_shape, 3.2)),
     ]
     for name, w, h, pixel in images:
         write_png(os.path.join(OUT, name), w, h, pixel)

@@ -36,6 +36,7 @@ import level27
 import level28
 import level29
 import level30
+import house_ads
 import shell
 from svgkit import write
 
@@ -92,3 +93,4 @@ if __name__ == "__main__":
     level29.build(skeleton)
     level30.build(skeleton)
     shell.build()
+    house_ads.build()
