@@ -47,8 +47,7 @@ bool EraseSurface::build() {
                                     std::max(std::abs(scale.x), std::abs(scale.y))
                               : renderer->sprite.pixelsPerUnit;
     const int width = std::max(1, static_cast<int>(std::lround(size.x * perUnit)));
-    const std::string file = engine().assetPath(renderer->sprite.path).string();
-    std::optional<PixelImage> image = graphics->device().loadPixels(file, width, 0);
+    std::optional<PixelImage> image = graphics->pixels(renderer->sprite, width);
     if (!image) return false;
     image_ = std::move(*image);
     solid_ = std::count_if(image_.pixels.begin(), image_.pixels.end(),

@@ -58,6 +58,18 @@ TextureId Graphics::texture(const Sprite& sprite, float density) {
     return made(p, width, device_.loadTexture(p.file, width, 0));
 }
 
+std::optional<PixelImage> Graphics::pixels(const Sprite& sprite, int width) {
+    Picture& p = picture(sprite.path);
+    for (auto d = p.decoding.begin(); d != p.decoding.end(); ++d)
+        if (d->width == width) {
+            std::optional<PixelImage> prepared = d->pixels.get();
+            p.decoding.erase(d);  // the caller owns these pixels now
+            if (prepared) return prepared;
+            break;
+        }
+    return device_.loadPixels(p.file, width, 0);
+}
+
 namespace {
 
 // A prerendered picture: this header, then its pixels (0xAARRGGBB, rows top to bottom).

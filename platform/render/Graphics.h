@@ -37,6 +37,10 @@ class Graphics {
     // keep their own size), so a sprite drawn at that density is copied without scaling.
     TextureId texture(const Sprite& sprite, float density);
 
+    // The sprite's pixels `width` wide, for a picture the game changes (an erase surface): the
+    // ones prepared ahead at that width when there are, else decoded now; none for a missing file.
+    std::optional<PixelImage> pixels(const Sprite& sprite, int width);
+
     // Decodes, on a thread of its own, every SVG picture a template or scene file names (and
     // the files it names in turn: skeletons, clips) at the density the world was last drawn
     // at, so the level it builds finds its pictures made instead of rasterising them in its

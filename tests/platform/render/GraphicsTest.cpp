@@ -93,6 +93,26 @@ TEST_F(GraphicsTest, PreparedPicturesAreTheOnesLaterDrawnAtTheWorldDensity) {
     }
 }
 
+// An erase surface takes the pixels prepared for its picture instead of decoding the file again in
+// the level's first frame; they are its own then, so drawing the picture later loads it.
+TEST_F(GraphicsTest, PixelsTakeThePreparedDecodingOfTheirWidth) {
+    const std::filesystem::path root =
+        templates({{"level.json", R"({"objects": [{"components": [{"sprite": "red.svg"}]}]})"}});
+    Graphics prepared(device, &text, root);
+    prepared.setWorldPixelsPerUnit(50);
+    prepared.prepare("level.json");
+    const std::string file = (root / "red.svg").string();
+    const std::optional<PixelImage> taken = prepared.pixels(Sprite{"red.svg"}, 100);
+    ASSERT_TRUE(taken.has_value());
+    const std::optional<PixelImage> loaded = device.loadPixels(file, 100, 0);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(taken->size, loaded->size);
+    EXPECT_EQ(taken->pixels, loaded->pixels);
+    EXPECT_EQ(prepared.texture(Sprite{"red.svg"}, 0.5f), device.loadTexture(file, 100, 0))
+        << "the prepared decoding was taken";
+    EXPECT_FALSE(prepared.pixels(Sprite{"missing.svg"}, 100).has_value());
+}
+
 // A level left gives back the textures of the pictures only it names, drawn or not, as soon as the
 // next level is shown; a picture the next level names too is kept, and so is one drawn in the
 // frame under way.
