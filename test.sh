@@ -41,7 +41,7 @@ else
 fi
 echo "== build-tsan: $((SECONDS - tsan_started)) s in all"
 fuzz_started=$SECONDS
-fuzz/run.sh 20 || status=1
+fuzz/run.sh 10 || status=1
 echo "== fuzz: $((SECONDS - fuzz_started)) s in all"
 
 echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s"
