@@ -476,7 +476,7 @@ inline Uint32 div255(Uint32 x) {
 
 // Two pixels' bytes, each scaled by keep / 255 rounded down as div255 rounds: every byte gets a
 // 16-bit lane of its own, so one multiply scales four of them.
-inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
+[[gnu::always_inline]] inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
     constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
     auto scale = [&](uint64_t lanes) {
         const uint64_t x = lanes * keep;
@@ -501,7 +501,7 @@ struct Modulation {
           blend(blending) {}
 };
 
-inline void plot(Uint32& pixel, Uint32 texel, const Modulation& m) {
+[[gnu::always_inline]] inline void plot(Uint32& pixel, Uint32 texel, const Modulation& m) {
     Uint32 a = m.blend ? texel >> 24 : 255;
     if (m.alpha) a = div255(a * m.a);
     if (a == 0) return;
@@ -639,6 +639,10 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
     const float dudx = down.y / det, dudy = -down.x / det;
     const float dvdx = -across.y / det, dvdy = across.x / det;
     const Modulation m(tint, blend);
+    // Upright, every row steps u through the same values and keeps v: its columns are worked
+    // out once, by the same arithmetic, and each row reads one row of texels.
+    const bool uprightMap = dudy == 0 && dvdx == 0;
+    int columnsFirst = 0, columnsLast = 0;  // the row the columns were worked out for
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         const float py = float(y) + 0.5f - c[0].y;
         // The row's pixels with 0 <= u < 1 and 0 <= v < 1, from the two pairs of edges.
@@ -658,6 +662,22 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
         Uint32* row = rowOf(frame, y);
         const float px0 = float(first) + 0.5f - c[0].x;
         float u = px0 * dudx + py * dudy, v = px0 * dvdx + py * dvdy;
+        if (uprightMap && first < last) {
+            if (first != columnsFirst || last != columnsLast) {
+                columns_.resize(size_t(last - first));
+                for (int x = first; x < last; ++x, u += dudx)
+                    columns_[size_t(x - first)] =
+                        source.x +
+                        std::clamp(static_cast<int>(u * float(source.w)), 0, source.w - 1);
+                columnsFirst = first, columnsLast = last;
+            }
+            const int ty =
+                source.y + std::clamp(static_cast<int>(v * float(source.h)), 0, source.h - 1);
+            const Uint32* texels = &texelAt(locked, pitch, 0, ty);
+            const int* column = columns_.data() - first;
+            for (int x = first; x < last; ++x) plot(row[x], texels[column[x]], m);
+            continue;
+        }
         for (int x = first; x < last; ++x, u += dudx, v += dvdx) {
             const int tx =
                 source.x + std::clamp(static_cast<int>(u * float(source.w)), 0, source.w - 1);
