@@ -491,6 +491,7 @@ struct Modulation {
     Uint32 r, g, b, a;
     bool colour, alpha;  // which parts differ from white
     bool blend;          // false: the texel is copied (an opaque picture drawn opaque)
+    bool copies() const { return !blend && !colour && !alpha; }  // plot keeps the colour bytes
     explicit Modulation(SDL_Color c, bool blending)
         : r(c.r),
           g(c.g),
@@ -675,7 +676,10 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
                 source.y + std::clamp(static_cast<int>(v * float(source.h)), 0, source.h - 1);
             const Uint32* texels = &texelAt(locked, pitch, 0, ty);
             const int* column = columns_.data() - first;
-            for (int x = first; x < last; ++x) plot(row[x], texels[column[x]], m);
+            if (m.copies())
+                for (int x = first; x < last; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
+            else
+                for (int x = first; x < last; ++x) plot(row[x], texels[column[x]], m);
             continue;
         }
         for (int x = first; x < last; ++x, u += dudx, v += dvdx) {
