@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/base/Log.h"
 
@@ -608,6 +611,25 @@ bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         Uint32* row = rowOf(frame, y) + drawn.x;
         int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, each byte in a 16-bit lane as scaledBytes has it.
+        const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+        const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+        const __m128i adds = _mm_set1_epi32(static_cast<int>(own));
+        const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+        auto scale = [&](__m128i lanes) {
+            const __m128i product = _mm_mullo_epi16(lanes, keeps);
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_add_epi16(product, ones), _mm_srli_epi16(product, 8)), 8);
+        };
+        for (; x + 4 <= drawn.w; x += 4) {
+            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            four = _mm_packus_epi16(scale(_mm_unpacklo_epi8(four, zero)),
+                                    scale(_mm_unpackhi_epi8(four, zero)));
+            four = _mm_and_si128(_mm_add_epi32(four, adds), colours);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        }
+#endif
         for (; x + 2 <= drawn.w; x += 2) {
             uint64_t two;
             std::memcpy(&two, row + x, 8);
