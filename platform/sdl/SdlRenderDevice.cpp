@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/base/Log.h"
 
@@ -476,7 +479,7 @@ inline Uint32 div255(Uint32 x) {
 
 // Two pixels' bytes, each scaled by keep / 255 rounded down as div255 rounds: every byte gets a
 // 16-bit lane of its own, so one multiply scales four of them.
-inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
+[[gnu::always_inline]] inline uint64_t scaledBytes(uint64_t two, uint64_t keep) {
     constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
     auto scale = [&](uint64_t lanes) {
         const uint64_t x = lanes * keep;
@@ -491,6 +494,7 @@ struct Modulation {
     Uint32 r, g, b, a;
     bool colour, alpha;  // which parts differ from white
     bool blend;          // false: the texel is copied (an opaque picture drawn opaque)
+    bool copies() const { return !blend && !colour && !alpha; }  // plot keeps the colour bytes
     explicit Modulation(SDL_Color c, bool blending)
         : r(c.r),
           g(c.g),
@@ -501,7 +505,7 @@ struct Modulation {
           blend(blending) {}
 };
 
-inline void plot(Uint32& pixel, Uint32 texel, const Modulation& m) {
+[[gnu::always_inline]] inline void plot(Uint32& pixel, Uint32 texel, const Modulation& m) {
     Uint32 a = m.blend ? texel >> 24 : 255;
     if (m.alpha) a = div255(a * m.a);
     if (a == 0) return;
@@ -607,6 +611,25 @@ bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         Uint32* row = rowOf(frame, y) + drawn.x;
         int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, each byte in a 16-bit lane as scaledBytes has it.
+        const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+        const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+        const __m128i adds = _mm_set1_epi32(static_cast<int>(own));
+        const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+        auto scale = [&](__m128i lanes) {
+            const __m128i product = _mm_mullo_epi16(lanes, keeps);
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_add_epi16(product, ones), _mm_srli_epi16(product, 8)), 8);
+        };
+        for (; x + 4 <= drawn.w; x += 4) {
+            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            four = _mm_packus_epi16(scale(_mm_unpacklo_epi8(four, zero)),
+                                    scale(_mm_unpackhi_epi8(four, zero)));
+            four = _mm_and_si128(_mm_add_epi32(four, adds), colours);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        }
+#endif
         for (; x + 2 <= drawn.w; x += 2) {
             uint64_t two;
             std::memcpy(&two, row + x, 8);
@@ -639,6 +662,10 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
     const float dudx = down.y / det, dudy = -down.x / det;
     const float dvdx = -across.y / det, dvdy = across.x / det;
     const Modulation m(tint, blend);
+    // Upright, every row steps u through the same values and keeps v: its columns are worked
+    // out once, by the same arithmetic, and each row reads one row of texels.
+    const bool uprightMap = dudy == 0 && dvdx == 0;
+    int columnsFirst = 0, columnsLast = 0;  // the row the columns were worked out for
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         const float py = float(y) + 0.5f - c[0].y;
         // The row's pixels with 0 <= u < 1 and 0 <= v < 1, from the two pairs of edges.
@@ -658,6 +685,25 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
         Uint32* row = rowOf(frame, y);
         const float px0 = float(first) + 0.5f - c[0].x;
         float u = px0 * dudx + py * dudy, v = px0 * dvdx + py * dvdy;
+        if (uprightMap && first < last) {
+            if (first != columnsFirst || last != columnsLast) {
+                columns_.resize(size_t(last - first));
+                for (int x = first; x < last; ++x, u += dudx)
+                    columns_[size_t(x - first)] =
+                        source.x +
+                        std::clamp(static_cast<int>(u * float(source.w)), 0, source.w - 1);
+                columnsFirst = first, columnsLast = last;
+            }
+            const int ty =
+                source.y + std::clamp(static_cast<int>(v * float(source.h)), 0, source.h - 1);
+            const Uint32* texels = &texelAt(locked, pitch, 0, ty);
+            const int* column = columns_.data() - first;
+            if (m.copies())
+                for (int x = first; x < last; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
+            else
+                for (int x = first; x < last; ++x) plot(row[x], texels[column[x]], m);
+            continue;
+        }
         for (int x = first; x < last; ++x, u += dudx, v += dvdx) {
             const int tx =
                 source.x + std::clamp(static_cast<int>(u * float(source.w)), 0, source.w - 1);

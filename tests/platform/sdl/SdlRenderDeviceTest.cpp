@@ -272,6 +272,43 @@ TEST_F(SdlRenderDeviceTest, MappedQuadsAndTrianglesCoverEachPixelOnce) {
     EXPECT_TRUE(near(pixel({300, 250}), kBlack));
 }
 
+// An upright picture scaled by a fraction and reaching past the frame is mapped too: every
+// pixel takes the texel nearest its centre. Each texel holds its own column and row, and the
+// scales put no pixel centre near a texel's edge, so the expected texel is exact.
+TEST_F(SdlRenderDeviceTest, ScaledUprightQuadsPastTheFrameTakeTheTexelAtEachPixelCentre) {
+    constexpr int kTexels = 40;
+    std::vector<uint32_t> numbered(kTexels * kTexels);
+    for (int i = 0; i < kTexels * kTexels; ++i)
+        numbered[i] = 0xFF000000u | uint32_t(i % kTexels) << 16 | uint32_t(i / kTexels) << 8 | 0x55;
+    const TextureId picture = device.createTextureFromPixels(kTexels, kTexels, numbered);
+    struct Case {
+        const char* name;
+        float left, top, scale;
+    };
+    const Case cases[] = {{"past the left edge, grown by half", -10.25f, 120.25f, 1.5f},
+                          {"past the bottom, grown by a quarter", 201.4f, 370.4f, 1.25f},
+                          {"past the top, shrunk", 17.25f, -7.75f, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        device.clear({0, 0, 0, 1});
+        const float size = kTexels * c.scale;
+        const Corners corners{Vec2{c.left, c.top}, Vec2{c.left + size, c.top},
+                              Vec2{c.left + size, c.top + size}, Vec2{c.left, c.top + size}};
+        device.drawQuad({picture, corners, {}, {}});
+        const std::vector<uint32_t> drawn = device.readPixels({0, 0, 400, 400});
+        int wrong = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const double u = (x + 0.5 - c.left) / c.scale, v = (y + 0.5 - c.top) / c.scale;
+                const bool inside = u >= 0 && u < kTexels && v >= 0 && v < kTexels;
+                const uint32_t expected =
+                    inside ? numbered[size_t(v) * kTexels + size_t(u)] : 0xFF000000u;
+                wrong += (drawn[size_t(y) * 400 + x] | 0xFF000000u) != expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, ClipKeepsDrawsInsideUntilReset) {
     const TextureId white = solid(0xFFFFFFFF);
     const Corners fullScreen = placed({200, 200}, {400, 400}, 0);
