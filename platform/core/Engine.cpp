@@ -285,6 +285,7 @@ void Engine::loadPendingScene() {
     }
     building_ = false;
     for (GameObject* top : tops) activateTree(*top);
+    runStarts();
 }
 
 GameObject& Engine::instantiate(const std::string& templatePath, Transform* parent) {

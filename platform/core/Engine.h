@@ -51,7 +51,8 @@ struct EngineConfig {
 //   6. tweens step
 //   7. sequences waiting for the end of the frame
 //   8. destruction of objects destroyed this frame (onDisable, onDestroy; their sequences,
-//      delayed calls and tweens end), then a requested scene load
+//      delayed calls and tweens end), then a requested scene load, whose components start
+//      at once (those their start() creates too): the frame drawn next shows the scene started
 class Engine {
   public:
     Engine(EngineConfig config, Prefs& prefs, Log& log, Trace& trace);

@@ -126,6 +126,21 @@ TEST_F(LevelScreenTest, NextLoadsAtOnceBelowLevelFourAndLaterWithAnInterstitialF
     }
 }
 
+TEST_F(LevelScreenTest, FrameThatReloadsTheScreenAfterNextAlreadyHoldsTheNextLevelFitted) {
+    boot();
+    GameManager::manager->OnclickNextBtn();
+    frame();  // the screen is reloaded at this frame's end; it is the one drawn next
+    ASSERT_NE(find("LevelContainer/Level2"), nullptr) << "a frame of the screen without its level";
+    const float fitted = GameManager::manager->LevelCam->orthographicSize;
+    const qb::Vec2 hint = *qb::Canvas::screenCentre(GameManager::manager->HintBtn->gameObject());
+    frame();
+    EXPECT_EQ(GameManager::manager->LevelCam->orthographicSize, fitted);
+    const qb::Vec2 hintLater =
+        *qb::Canvas::screenCentre(GameManager::manager->HintBtn->gameObject());
+    EXPECT_EQ(hintLater.x, hint.x);
+    EXPECT_EQ(hintLater.y, hint.y);
+}
+
 TEST_F(LevelScreenTest, HintPanelOpensAfterAThirdOfASecondWithAdsOffAndMarksFollowItsClose) {
     boot();
     click("Canvas/HintBtn");

@@ -95,6 +95,17 @@ TEST_F(EngineTest, SceneLoadKeepsMarkedObjectsAndRebuildsTheRest) {
     EXPECT_EQ(std::count(Probe::calls().begin(), Probe::calls().end(), "fresh:destroy"), 1);
 }
 
+TEST_F(EngineTest, LoadedSceneStartsInTheFrameThatLoadsItAndUpdatesFromTheNext) {
+    engine.loadScene(1);
+    frames(1);
+    const auto loaded = takeCalls();
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), "fresh:start"), loaded.end())
+        << "the frame drawn after the load shows the scene started";
+    EXPECT_EQ(std::count(loaded.begin(), loaded.end(), "fresh:update"), 0);
+    frames(1);
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"fresh:update"}));
+}
+
 TEST_F(EngineTest, TweenAndSequenceDieWithTheirObject) {
     GameObject& o = engine.createObject("O");
     Probe& p = addProbe(o, "p");
