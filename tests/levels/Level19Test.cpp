@@ -21,17 +21,7 @@ TEST_F(Level19Test, UpTo70AndAHalfPercentRubbedCountsAs70AndDoesNotSolveWhile71D
 }
 
 TEST_F(Level19Test, AReleaseReadsTheLastDragAndAPauseChangesNothing) {
-    rubTo(0.9);
-    ASSERT_EQ(level->progress, 0);
-    level->onPointerUp();
-    EXPECT_FALSE(level->isTaskComplete) << "no drag has read the rubbing yet";
-    GameManager::manager->isPaused = true;
-    rubAndLift();
-    EXPECT_EQ(level->progress, 0) << "drags during a pause read nothing";
-    EXPECT_FALSE(level->isTaskComplete);
-    GameManager::manager->isPaused = false;
-    rubAndLift();
-    EXPECT_TRUE(level->isTaskComplete);
+    expectOnlyDragsOutsideAPauseToReadTheRubbing();
 }
 
 TEST_F(Level19Test, SolvedTheGirlJumpsForJoyAndTheWinPanelFollowsTwoSecondsLater) {

@@ -22,16 +22,7 @@ TEST_F(Level28Test,
 }
 
 TEST_F(Level28Test, AReleaseReadsTheLastDragAndAPauseChangesNothing) {
-    rubTo(0.9);
-    level->onPointerUp();
-    EXPECT_FALSE(level->isTaskComplete) << "no drag has read the rubbing yet";
-    GameManager::manager->isPaused = true;
-    rubAndLift();
-    EXPECT_EQ(level->progress, 0) << "drags during a pause read nothing";
-    EXPECT_FALSE(level->isTaskComplete);
-    GameManager::manager->isPaused = false;
-    rubAndLift();
-    EXPECT_TRUE(level->isTaskComplete);
+    expectOnlyDragsOutsideAPauseToReadTheRubbing();
 }
 
 TEST_F(Level28Test, SolvedBothHikersCheerAndTheWinPanelFollowsTwoSecondsLater) {

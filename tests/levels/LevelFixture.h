@@ -246,6 +246,21 @@ class EraseLevelTest : public LevelTest<Script, N> {
         this->frame(), this->frame();
         this->release();
     }
+    // Rubbing is read by the drags only: a release before any drag finds nothing, and drags
+    // during a pause read nothing; the first drag after the pause reads it all.
+    void expectOnlyDragsOutsideAPauseToReadTheRubbing() {
+        rubTo(0.9);
+        ASSERT_EQ(this->level->progress, 0);
+        this->level->onPointerUp();
+        EXPECT_FALSE(this->level->isTaskComplete) << "no drag has read the rubbing yet";
+        GameManager::manager->isPaused = true;
+        rubAndLift();
+        EXPECT_EQ(this->level->progress, 0) << "drags during a pause read nothing";
+        EXPECT_FALSE(this->level->isTaskComplete);
+        GameManager::manager->isPaused = false;
+        rubAndLift();
+        EXPECT_TRUE(this->level->isTaskComplete);
+    }
     // A share rubbed away (a texel over it when rounding up) and a lift, and what that gives.
     struct RubCase {
         double share;
