@@ -56,6 +56,17 @@ class Clip:
         tracks = {n: {k: t[k] for k in order if k in t} for n, t in self.tracks.items()}
         return {"duration": self.duration, "loop": self.loop, "tracks": tracks}
 
+
+def rest_clip(base, duration, keys):
+    """A looping clip of a prop's skeleton (base: its parts): every part holds its rest pose,
+    except the tracks given in keys, by part name."""
+    tracks = {}
+    for part in base:
+        t = {"rotation": [[0, 0]], "position": [[0, part["position"]]], "scale": [[0, [1, 1]]]}
+        t.update(keys.get(part["name"], {}))
+        tracks[part["name"]] = t
+    return {"duration": duration, "loop": True, "tracks": tracks}
+
 def mirror(keys):
     return [(t, -v) for t, v in keys]
 

@@ -112,12 +112,7 @@ def dog_clips(base):
     rest = {p["name"]: p["position"] for p in base}
 
     def clip(duration, keys):
-        tracks = {}
-        for name in rest:
-            t = {"rotation": [[0, 0]], "position": [[0, rest[name]]], "scale": [[0, [1, 1]]]}
-            t.update(keys.get(name, {}))
-            tracks[name] = t
-        return {"duration": duration, "loop": True, "tracks": tracks}
+        return animations.rest_clip(base, duration, keys)
 
     def bob(dy, period, n):
         return [[round(period * k / n, 3), [rest["body"][0], round(rest["body"][1] + (dy if k % 2 else 0), 3)]]

@@ -151,15 +151,8 @@ def fan_parts():
 
 
 def fan_clips(base):
-    rest = {p["name"]: p["position"] for p in base}
-
     def clip(duration, keys):
-        tracks = {}
-        for name in rest:
-            t = {"rotation": [[0, 0]], "position": [[0, rest[name]]], "scale": [[0, [1, 1]]]}
-            t.update(keys.get(name, {}))
-            tracks[name] = t
-        return {"duration": duration, "loop": True, "tracks": tracks}
+        return animations.rest_clip(base, duration, keys)
 
     still = clip(1.0, {})
     # "on": the blades whirl, a turn every 0.2 s, and the head sways as it blows
