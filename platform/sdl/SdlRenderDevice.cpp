@@ -104,6 +104,13 @@ SDL_FRect uprightRect(const std::array<Vec2, 4>& c, const QuadShape& shape, Pixe
     return {snap(center.x - w * 0.5f), snap(center.y - h * 0.5f), w, h};
 }
 
+// The scaled blit maps a cut-off part back to whole texels: under two texels it loses the draw.
+// Such slivers are small, so mapping them costs little.
+bool isSliver(PixelRect visible, PixelRect bounds, PixelRect source, const QuadShape& shape) {
+    return visible != bounds && (float(visible.w) * float(source.w) < 2 * shape.width ||
+                                 float(visible.h) * float(source.h) < 2 * shape.height);
+}
+
 float dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }
@@ -370,6 +377,7 @@ void SdlRenderDevice::settleClear() {
 void SdlRenderDevice::drawQuad(const TexturedQuad& quad) {
     const Texture* texture = find(quad.texture);
     if (!texture) return;
+    if (masking_ && copyUnderMask(*texture, quad)) return;
     if (masking_) saveUnder(intersect(reachOf(boundsOf(quad.corners)), visibleArea()));
     copyQuad(*texture, quad, visibleArea());
 }
@@ -419,10 +427,7 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
                           cross(across, down) < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
-    // The scaled blit maps a cut-off part back to whole texels: under two texels it loses the
-    // draw. Such slivers are small, so mapping them costs little.
-    const bool sliver = visible != bounds && (float(visible.w) * float(source.w) < 2 * width ||
-                                              float(visible.h) * float(source.h) < 2 * height);
+    const bool sliver = isSliver(visible, bounds, source, shape);
     if (sliver) settleClear();
     if (sliver && mapQuad(texture, quad, source, visible, tint, blend)) return;
     const SDL_FRect dst = uprightRect(c, shape, source);
@@ -556,6 +561,65 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
             continue;
         }
         for (int x = 0; x < drawn.w; ++x) plot(row[x], from[x], m);
+    }
+    SDL_UnlockTexture(texture.sdl);
+    return true;
+}
+
+// An opaque picture copied at its own size under a mask (a scene opening through a circle) writes
+// only the pixels the mask shows, run by run: nothing is saved for it or put back, and what the
+// mask hides is never touched. The same pixels as copyQuad's copy through saveUnder and endMask.
+bool SdlRenderDevice::copyUnderMask(const Texture& texture, const TexturedQuad& quad) {
+    SDL_Surface* frame = directFrame();
+    const SDL_Color tint = toSdl(quad.tint);
+    if (!frame || !texture.opaque || texture.uniform || (tint.r & tint.g & tint.b & tint.a) != 255)
+        return false;
+    const PixelRect whole{0, 0, texture.size.width, texture.size.height};
+    const PixelRect source = quad.source.empty() ? whole : intersect(quad.source, whole);
+    const QuadShape shape = shapeOf(quad.corners);
+    const PixelRect area = intersect(visibleArea(), {0, 0, frame->w, frame->h});
+    const PixelRect bounds = boundsOf(quad.corners), visible = intersect(bounds, area);
+    if (source.empty() || !shape.upright || shape.width <= 0 || shape.height <= 0 ||
+        isSliver(visible, bounds, source, shape))
+        return false;
+    const SDL_FRect dst = uprightRect(quad.corners, shape, source);
+    if (dst.w != float(source.w) || dst.h != float(source.h)) return false;
+    const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), source.w, source.h};
+    const PixelRect drawn = intersect(placed, area);
+    if (visible.empty() || drawn.empty()) return true;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);
+    const PixelRect& region = mask_.region;
+    const bool outside = mask_.visibility == MaskVisibility::Outside;
+    const uint8_t shown = outside ? 0 : 1;  // the coverage byte of a pixel the mask shows
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        Uint32* row = rowOf(frame, y);
+        // Indexed by the frame's x.
+        const Uint32* from = &texelAt(texels, pitch, source.x - placed.x, source.y + y - placed.y);
+        auto copy = [&](int x0, int x1) {
+            if (x0 < x1) std::memcpy(row + x0, from + x0, size_t(x1 - x0) * 4);
+        };
+        const int end = drawn.x + drawn.w;
+        const int r0 = std::max(drawn.x, region.x), r1 = std::min(end, region.x + region.w);
+        if (y < region.y || y >= region.y + region.h || r0 >= r1) {
+            if (outside) copy(drawn.x, end);  // inside, the clip keeps draws within the region
+            continue;
+        }
+        if (outside) copy(drawn.x, r0), copy(r1, end);
+        const uint8_t* cover =
+            &coverage_.inside[size_t(y - region.y) * size_t(region.w)] - region.x;
+        for (int x = r0; x < r1;) {
+            const void* start = std::memchr(cover + x, shown, size_t(r1 - x));
+            if (!start) break;
+            x = static_cast<int>(static_cast<const uint8_t*>(start) - cover);
+            const void* stop = std::memchr(cover + x, shown ^ 1, size_t(r1 - x));
+            const int next =
+                stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - cover) : r1;
+            copy(x, next);
+            x = next;
+        }
     }
     SDL_UnlockTexture(texture.sdl);
     return true;

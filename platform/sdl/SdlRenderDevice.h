@@ -107,6 +107,7 @@ class SdlRenderDevice : public RenderDevice {
     bool mapTriangles(std::span<const Vertex> vertices, const Texture* texture);
     bool copyAtOwnSize(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
                        SDL_Color tint, bool blend);
+    bool copyUnderMask(const Texture& texture, const TexturedQuad& quad);
     bool fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend);
     bool stretchIntoFrame(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect area,
                           bool blend);

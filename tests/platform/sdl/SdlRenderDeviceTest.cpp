@@ -569,6 +569,60 @@ TEST_F(MaskTest, SeveralDrawsUnderOneMaskHideWhatWasThereBeforeAll) {
     }
 }
 
+// An opaque picture at its own size under a mask is copied only where the mask shows. Drawn as
+// two triangles, the same copy goes through the pixels saved and put back: both must match, under
+// either visibility, a clip, and a half-transparent draw after it under the same mask.
+TEST_F(MaskTest, OpaqueCopiesUnderAMaskMatchTheCopiesPutBackWhereItHides) {
+    std::vector<uint32_t> texels(150 * 130);
+    for (uint32_t i = 0; i < texels.size(); ++i) texels[i] = 0xFF000000u | (i * 2654435761u >> 8);
+    auto asTriangles = [](const Corners& c) {
+        const Color white{1, 1, 1, 1};
+        const Vertex tl{c[0], white, {0, 0}}, tr{c[1], white, {1, 0}}, br{c[2], white, {1, 1}},
+            bl{c[3], white, {0, 1}};
+        return std::vector<Vertex>{tl, tr, br, tl, br, bl};
+    };
+    struct Case {
+        const char* name;
+        Vec2 centre;
+        MaskVisibility visibility;
+        std::optional<PixelRect> clip;
+        bool thenBlended;
+    };
+    const Case cases[] = {
+        {"inside", {200.5f, 190}, MaskVisibility::Inside, std::nullopt, false},
+        {"outside", {230, 170.5f}, MaskVisibility::Outside, std::nullopt, false},
+        {"reaching past the frame", {360, 30}, MaskVisibility::Outside, std::nullopt, false},
+        {"clipped", {200, 200}, MaskVisibility::Outside, PixelRect{0, 0, 250, 260}, false},
+        {"a blended draw after it", {210, 200}, MaskVisibility::Inside, std::nullopt, true},
+    };
+    MaskFrame& viaTriangles = reference;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base.drawBackground();
+        for (MaskFrame* frame : {&masked, &viaTriangles}) {
+            const TextureId picture = frame->device.createTextureFromPixels(150, 130, texels);
+            const Corners at = placed(c.centre, {150, 130}, 0);
+            frame->drawBackground();
+            frame->device.setClip(c.clip);
+            const SpriteMask mask = ringAround200(*frame);
+            frame->device.beginMask(std::span(&mask, 1), c.visibility);
+            if (frame == &masked)
+                frame->device.drawQuad({picture, at});
+            else
+                frame->device.drawTriangles(asTriangles(at), picture);
+            if (c.thenBlended) frame->drawContent();
+            frame->device.endMask();
+            frame->device.setClip(std::nullopt);
+            frame->device.destroyTexture(picture);
+        }
+        const auto got = masked.device.readPixels({0, 0, 400, 400});
+        EXPECT_EQ(got, viaTriangles.device.readPixels({0, 0, 400, 400}));
+        EXPECT_NE(got, base.device.readPixels({0, 0, 400, 400}));  // something showed
+        EXPECT_EQ(pixel(masked.device, {200 + 70, 200}) == pixel(base.device, {200 + 70, 200}),
+                  c.visibility == MaskVisibility::Outside);  // the ring hides or shows
+    }
+}
+
 // One device masking again and again (the same mask, another cut-off, moved, its picture edited)
 // draws each frame exactly as a fresh device draws it alone.
 TEST_F(MaskTest, EachMaskCutsAsIfItCameFirst) {
