@@ -566,8 +566,8 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
     return true;
 }
 
-// An opaque picture copied at its own size under a mask (a scene opening through a circle) writes
-// only the pixels the mask shows, run by run: nothing is saved for it or put back, and what the
+// An opaque picture copied under a mask (a scene opening through a circle) writes only the pixels
+// the mask shows, at its own size run by run: nothing is saved for it or put back, and what the
 // mask hides is never touched. The same pixels as copyQuad's copy through saveUnder and endMask.
 bool SdlRenderDevice::copyUnderMask(const Texture& texture, const TexturedQuad& quad) {
     SDL_Surface* frame = directFrame();
@@ -583,7 +583,19 @@ bool SdlRenderDevice::copyUnderMask(const Texture& texture, const TexturedQuad& 
         isSliver(visible, bounds, source, shape))
         return false;
     const SDL_FRect dst = uprightRect(quad.corners, shape, source);
-    if (dst.w != float(source.w) || dst.h != float(source.h)) return false;
+    if (dst.w != float(source.w) || dst.h != float(source.h)) {
+        // Scaled past the output, copyQuad maps it; with straight rows and columns the mapping
+        // steps along rows, where each pixel is tested.
+        const auto& c = quad.corners;
+        const PixelSize output = outputSize();
+        const bool pastOutput = dst.x < 0 || dst.y < 0 || dst.x + dst.w > float(output.width) ||
+                                dst.y + dst.h > float(output.height);
+        if (!pastOutput || c[1].y != c[0].y || c[3].x != c[0].x) return false;
+        copyShownOnly_ = true;
+        const bool mapped = mapQuad(texture, quad, source, visible, tint, false);
+        copyShownOnly_ = false;
+        return mapped;
+    }
     const PixelRect placed{static_cast<int>(dst.x), static_cast<int>(dst.y), source.w, source.h};
     const PixelRect drawn = intersect(placed, area);
     if (visible.empty() || drawn.empty()) return true;
@@ -762,9 +774,12 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
                 source.y + std::clamp(static_cast<int>(v * float(source.h)), 0, source.h - 1);
             const Uint32* texels = &texelAt(locked, pitch, 0, ty);
             const int* column = columns_.data() - first;
-            if (m.copies())
+            if (m.copies() && copyShownOnly_) {
+                for (int x = first; x < last; ++x)
+                    if (maskShows(x, y)) row[x] = texels[column[x]] & 0xFFFFFFu;
+            } else if (m.copies()) {
                 for (int x = first; x < last; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
-            else
+            } else
                 for (int x = first; x < last; ++x) plot(row[x], texels[column[x]], m);
             continue;
         }
@@ -1023,6 +1038,13 @@ void SdlRenderDevice::saveUnder(PixelRect reach) {
         save({right, had.y, wanted.x + wanted.w - right, had.h});
     }
     active.saved = wanted;
+}
+
+bool SdlRenderDevice::maskShows(int x, int y) const {
+    const PixelRect& r = mask_.region;
+    const bool covered = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h &&
+                         coverage_.inside[size_t(y - r.y) * size_t(r.w) + size_t(x - r.x)];
+    return covered != (mask_.visibility == MaskVisibility::Outside);
 }
 
 void SdlRenderDevice::endMask() {

@@ -119,7 +119,8 @@ class SdlRenderDevice : public RenderDevice {
     void drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect region);
     bool stretchAlpha(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect region,
                       uint8_t* alpha);
-    void saveUnder(PixelRect reach);  // before a masked draw that may touch these pixels
+    void saveUnder(PixelRect reach);     // before a masked draw that may touch these pixels
+    bool maskShows(int x, int y) const;  // whether the mask in force leaves this pixel visible
     // The frame's pixels of `area` into rows `pitch` pixels apart, as they are (alpha undefined).
     void copyFrame(PixelRect area, uint32_t* into, int pitch);
     void readInto(PixelRect area, std::vector<uint32_t>& pixels);
@@ -143,6 +144,7 @@ class SdlRenderDevice : public RenderDevice {
     MaskCoverage coverage_;                // of the mask in force, or the last one
     std::vector<uint32_t> texels_;         // a mask's texels read back, or the pixels put back
     bool drawingMasks_ = false;            // the renderer draws into maskTarget_, not the frame
+    bool copyShownOnly_ = false;           // an upright mapped copy writes only what the mask shows
     SDL_Texture* maskTarget_ = nullptr;    // the masks are drawn here to read their alpha
     SDL_Texture* restoreLayer_ = nullptr;  // the hidden pixels, blitted back at endMask
 };

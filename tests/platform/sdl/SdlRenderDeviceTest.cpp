@@ -569,9 +569,10 @@ TEST_F(MaskTest, SeveralDrawsUnderOneMaskHideWhatWasThereBeforeAll) {
     }
 }
 
-// An opaque picture at its own size under a mask is copied only where the mask shows. Drawn as
-// two triangles, the same copy goes through the pixels saved and put back: both must match, under
-// either visibility, a clip, and a half-transparent draw after it under the same mask.
+// An opaque picture under a mask, at its own size or scaled past the frame, is copied only where
+// the mask shows. Drawn as two triangles, the same copy goes through the pixels saved and put
+// back: both must match, under either visibility, a clip, and a half-transparent draw after it
+// under the same mask.
 TEST_F(MaskTest, OpaqueCopiesUnderAMaskMatchTheCopiesPutBackWhereItHides) {
     std::vector<uint32_t> texels(150 * 130);
     for (uint32_t i = 0; i < texels.size(); ++i) texels[i] = 0xFF000000u | (i * 2654435761u >> 8);
@@ -583,17 +584,26 @@ TEST_F(MaskTest, OpaqueCopiesUnderAMaskMatchTheCopiesPutBackWhereItHides) {
     };
     struct Case {
         const char* name;
-        Vec2 centre;
+        Vec2 centre, size;
         MaskVisibility visibility;
         std::optional<PixelRect> clip;
         bool thenBlended;
     };
+    const Vec2 own{150, 130}, scaled{330.5f, 271.25f};  // scaled, it reaches past the frame
     const Case cases[] = {
-        {"inside", {200.5f, 190}, MaskVisibility::Inside, std::nullopt, false},
-        {"outside", {230, 170.5f}, MaskVisibility::Outside, std::nullopt, false},
-        {"reaching past the frame", {360, 30}, MaskVisibility::Outside, std::nullopt, false},
-        {"clipped", {200, 200}, MaskVisibility::Outside, PixelRect{0, 0, 250, 260}, false},
-        {"a blended draw after it", {210, 200}, MaskVisibility::Inside, std::nullopt, true},
+        {"inside", {200.5f, 190}, own, MaskVisibility::Inside, std::nullopt, false},
+        {"outside", {230, 170.5f}, own, MaskVisibility::Outside, std::nullopt, false},
+        {"reaching past the frame", {360, 30}, own, MaskVisibility::Outside, std::nullopt, false},
+        {"clipped", {200, 200}, own, MaskVisibility::Outside, PixelRect{0, 0, 250, 260}, false},
+        {"a blended draw after it", {210, 200}, own, MaskVisibility::Inside, std::nullopt, true},
+        {"scaled, inside", {150.25f, 210}, scaled, MaskVisibility::Inside, std::nullopt, false},
+        {"scaled, outside", {280, 150.5f}, scaled, MaskVisibility::Outside, std::nullopt, true},
+        {"scaled, clipped",
+         {250, 300},
+         scaled,
+         MaskVisibility::Outside,
+         PixelRect{30, 0, 300, 250},
+         false},
     };
     MaskFrame& viaTriangles = reference;
     for (const Case& c : cases) {
@@ -601,7 +611,7 @@ TEST_F(MaskTest, OpaqueCopiesUnderAMaskMatchTheCopiesPutBackWhereItHides) {
         base.drawBackground();
         for (MaskFrame* frame : {&masked, &viaTriangles}) {
             const TextureId picture = frame->device.createTextureFromPixels(150, 130, texels);
-            const Corners at = placed(c.centre, {150, 130}, 0);
+            const Corners at = placed(c.centre, c.size, 0);
             frame->drawBackground();
             frame->device.setClip(c.clip);
             const SpriteMask mask = ringAround200(*frame);
