@@ -566,6 +566,31 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
     return true;
 }
 
+// The runs of row y between from and to that the mask in force leaves visible, in order.
+template <typename Copy>
+void SdlRenderDevice::forShownRuns(int y, int from, int to, Copy copy) const {
+    const PixelRect& region = mask_.region;
+    const bool outside = mask_.visibility == MaskVisibility::Outside;
+    const int r0 = std::max(from, region.x), r1 = std::min(to, region.x + region.w);
+    if (y < region.y || y >= region.y + region.h || r0 >= r1) {
+        if (outside && from < to) copy(from, to);  // inside, the clip keeps draws in the region
+        return;
+    }
+    if (outside && from < r0) copy(from, r0);
+    const uint8_t shown = outside ? 0 : 1;  // the coverage byte of a pixel the mask shows
+    const uint8_t* cover = &coverage_.inside[size_t(y - region.y) * size_t(region.w)] - region.x;
+    auto find = [&](int x, uint8_t value) {
+        const void* at = std::memchr(cover + x, value, size_t(r1 - x));
+        return at ? static_cast<int>(static_cast<const uint8_t*>(at) - cover) : r1;
+    };
+    for (int x = find(r0, shown); x < r1;) {
+        const int end = find(x, shown ^ 1);
+        copy(x, end);
+        x = end < r1 ? find(end, shown) : r1;
+    }
+    if (outside && r1 < to) copy(r1, to);
+}
+
 // An opaque picture copied under a mask (a scene opening through a circle) writes only the pixels
 // the mask shows, at its own size run by run: nothing is saved for it or put back, and what the
 // mask hides is never touched. The same pixels as copyQuad's copy through saveUnder and endMask.
@@ -603,35 +628,13 @@ bool SdlRenderDevice::copyUnderMask(const Texture& texture, const TexturedQuad& 
     int pitch = 0;
     if (SDL_LockTexture(texture.sdl, nullptr, &texels, &pitch) != 0) return false;
     SDL_RenderFlush(renderer_);
-    const PixelRect& region = mask_.region;
-    const bool outside = mask_.visibility == MaskVisibility::Outside;
-    const uint8_t shown = outside ? 0 : 1;  // the coverage byte of a pixel the mask shows
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         Uint32* row = rowOf(frame, y);
         // Indexed by the frame's x.
         const Uint32* from = &texelAt(texels, pitch, source.x - placed.x, source.y + y - placed.y);
-        auto copy = [&](int x0, int x1) {
-            if (x0 < x1) std::memcpy(row + x0, from + x0, size_t(x1 - x0) * 4);
-        };
-        const int end = drawn.x + drawn.w;
-        const int r0 = std::max(drawn.x, region.x), r1 = std::min(end, region.x + region.w);
-        if (y < region.y || y >= region.y + region.h || r0 >= r1) {
-            if (outside) copy(drawn.x, end);  // inside, the clip keeps draws within the region
-            continue;
-        }
-        if (outside) copy(drawn.x, r0), copy(r1, end);
-        const uint8_t* cover =
-            &coverage_.inside[size_t(y - region.y) * size_t(region.w)] - region.x;
-        for (int x = r0; x < r1;) {
-            const void* start = std::memchr(cover + x, shown, size_t(r1 - x));
-            if (!start) break;
-            x = static_cast<int>(static_cast<const uint8_t*>(start) - cover);
-            const void* stop = std::memchr(cover + x, shown ^ 1, size_t(r1 - x));
-            const int next =
-                stop ? static_cast<int>(static_cast<const uint8_t*>(stop) - cover) : r1;
-            copy(x, next);
-            x = next;
-        }
+        forShownRuns(y, drawn.x, drawn.x + drawn.w, [&](int x0, int x1) {
+            std::memcpy(row + x0, from + x0, size_t(x1 - x0) * 4);
+        });
     }
     SDL_UnlockTexture(texture.sdl);
     return true;
@@ -775,8 +778,9 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
             const Uint32* texels = &texelAt(locked, pitch, 0, ty);
             const int* column = columns_.data() - first;
             if (m.copies() && copyShownOnly_) {
-                for (int x = first; x < last; ++x)
-                    if (maskShows(x, y)) row[x] = texels[column[x]] & 0xFFFFFFu;
+                forShownRuns(y, first, last, [&](int x0, int x1) {
+                    for (int x = x0; x < x1; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
+                });
             } else if (m.copies()) {
                 for (int x = first; x < last; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
             } else
@@ -1038,13 +1042,6 @@ void SdlRenderDevice::saveUnder(PixelRect reach) {
         save({right, had.y, wanted.x + wanted.w - right, had.h});
     }
     active.saved = wanted;
-}
-
-bool SdlRenderDevice::maskShows(int x, int y) const {
-    const PixelRect& r = mask_.region;
-    const bool covered = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h &&
-                         coverage_.inside[size_t(y - r.y) * size_t(r.w) + size_t(x - r.x)];
-    return covered != (mask_.visibility == MaskVisibility::Outside);
 }
 
 void SdlRenderDevice::endMask() {

@@ -119,8 +119,9 @@ class SdlRenderDevice : public RenderDevice {
     void drawMaskAlpha(std::span<const SpriteMask> masks, PixelRect region);
     bool stretchAlpha(const Texture& texture, PixelRect source, SDL_FRect dst, PixelRect region,
                       uint8_t* alpha);
-    void saveUnder(PixelRect reach);     // before a masked draw that may touch these pixels
-    bool maskShows(int x, int y) const;  // whether the mask in force leaves this pixel visible
+    void saveUnder(PixelRect reach);  // before a masked draw that may touch these pixels
+    template <typename Copy>
+    void forShownRuns(int y, int from, int to, Copy copy) const;
     // The frame's pixels of `area` into rows `pitch` pixels apart, as they are (alpha undefined).
     void copyFrame(PixelRect area, uint32_t* into, int pitch);
     void readInto(PixelRect area, std::vector<uint32_t>& pixels);
