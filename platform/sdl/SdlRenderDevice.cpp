@@ -1100,13 +1100,16 @@ void SdlRenderDevice::coverMasks(std::span<const SpriteMask> masks, PixelRect re
         sameCutoffs = cover.cutoffs[m] == toByte(masks[m].alphaCutoff);
     if (sameCutoffs) return;
     const size_t n = static_cast<size_t>(region.w) * static_cast<size_t>(region.h);
-    cover.inside.assign(n, 0);
+    cover.inside.resize(n);
     cover.cutoffs.resize(masks.size());
     for (size_t m = 0; m < masks.size(); ++m) {
         const uint8_t cutoff = cover.cutoffs[m] = toByte(masks[m].alphaCutoff);
         const uint8_t* alpha = &cover.alpha[m * n];
         uint8_t* inside = cover.inside.data();
-        for (size_t i = 0; i < n; ++i) inside[i] |= alpha[i] > cutoff;
+        if (m == 0)  // one pass over the region for the first mask, none to clear it
+            for (size_t i = 0; i < n; ++i) inside[i] = alpha[i] > cutoff;
+        else
+            for (size_t i = 0; i < n; ++i) inside[i] |= alpha[i] > cutoff;
     }
 }
 
