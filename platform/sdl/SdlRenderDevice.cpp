@@ -592,6 +592,49 @@ bool SdlRenderDevice::stretchIntoFrame(const Texture& texture, PixelRect source,
     return true;
 }
 
+namespace {
+
+// `count` pixels of a row given a colour already scaled by its alpha (`own`) over the rest of
+// each pixel (its bytes scaled by keep / 255), rounded as SDL's modulating blitter rounds.
+void blendRun(Uint32* row, int count, Uint32 own, Uint32 keep) {
+    const uint64_t added = uint64_t(own) << 32 | own;
+    constexpr uint64_t kColours = 0x00FFFFFF00FFFFFFull;  // the frame's unused byte left 0
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each byte in a 16-bit lane as scaledBytes has it.
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i adds = _mm_set1_epi32(static_cast<int>(own));
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+    auto scale = [&](__m128i lanes) {
+        const __m128i product = _mm_mullo_epi16(lanes, keeps);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, ones), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        four = _mm_packus_epi16(scale(_mm_unpacklo_epi8(four, zero)),
+                                scale(_mm_unpackhi_epi8(four, zero)));
+        four = _mm_and_si128(_mm_add_epi32(four, adds), colours);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+    }
+#endif
+    for (; x + 2 <= count; x += 2) {
+        uint64_t two;
+        std::memcpy(&two, row + x, 8);
+        two = (added + scaledBytes(two, keep)) & kColours;
+        std::memcpy(row + x, &two, 8);
+    }
+    if (x < count) row[x] = static_cast<Uint32>((added + scaledBytes(row[x], keep)) & kColours);
+}
+
+// A colour's own share of each pixel it is blended over, with its alpha.
+Uint32 ownShare(SDL_Color colour, Uint32 a) {
+    return div255(colour.r * a) << 16 | div255(colour.g * a) << 8 | div255(colour.b * a);
+}
+
+}  // namespace
+
 // SDL's blended fill rounds as its modulating blitter does: the colour's share is the same for
 // every pixel, the destination's is scaled two pixels at a time.
 bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend) {
@@ -604,41 +647,9 @@ bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool
     const Uint32 a = blend ? colour.a : 255;
     if (drawn.empty() || a == 0) return true;
     SDL_RenderFlush(renderer_);
-    const uint64_t own =
-        div255(colour.r * a) << 16 | div255(colour.g * a) << 8 | div255(colour.b * a);
-    const uint64_t added = own << 32 | own, keep = 255 - a;
-    constexpr uint64_t kColours = 0x00FFFFFF00FFFFFFull;  // the frame's unused byte left 0
-    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
-        Uint32* row = rowOf(frame, y) + drawn.x;
-        int x = 0;
-#ifdef __SSE2__
-        // Four pixels at a time, each byte in a 16-bit lane as scaledBytes has it.
-        const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
-        const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
-        const __m128i adds = _mm_set1_epi32(static_cast<int>(own));
-        const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
-        auto scale = [&](__m128i lanes) {
-            const __m128i product = _mm_mullo_epi16(lanes, keeps);
-            return _mm_srli_epi16(
-                _mm_add_epi16(_mm_add_epi16(product, ones), _mm_srli_epi16(product, 8)), 8);
-        };
-        for (; x + 4 <= drawn.w; x += 4) {
-            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            four = _mm_packus_epi16(scale(_mm_unpacklo_epi8(four, zero)),
-                                    scale(_mm_unpackhi_epi8(four, zero)));
-            four = _mm_and_si128(_mm_add_epi32(four, adds), colours);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
-        }
-#endif
-        for (; x + 2 <= drawn.w; x += 2) {
-            uint64_t two;
-            std::memcpy(&two, row + x, 8);
-            two = (added + scaledBytes(two, keep)) & kColours;
-            std::memcpy(row + x, &two, 8);
-        }
-        if (x < drawn.w)
-            row[x] = static_cast<Uint32>((added + scaledBytes(row[x], keep)) & kColours);
-    }
+    const Uint32 own = ownShare(colour, a);
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
+        blendRun(rowOf(frame, y) + drawn.x, drawn.w, own, 255 - a);
     return true;
 }
 
@@ -839,6 +850,20 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
                           std::memcmp(&colour[0], &colour[2], sizeof colour[0]) == 0;
         const float tw = texture ? float(texture->size.width) : 0;
         const float th = texture ? float(texture->size.height) : 0;
+        // One colour without a texture (a particle's disc): every pixel of a row's run blends
+        // the same, and the run is found by testing its ends (each edge's test changes once
+        // along a row).
+        const bool plain = !texture && flat;
+        if (plain && colour[0].a == 0) continue;
+        const Uint32 own = ownShare(colour[0], colour[0].a), keep = 255 - colour[0].a;
+        auto covers = [&](int x, float py) {
+            const Vec2 p{float(x) + 0.5f, py};
+            for (int k = 0; k < 3; ++k) {
+                const float e = cross(edges[k][1] - edges[k][0], p - edges[k][0]);
+                if (!(e > 0 || (e == 0 && owned[k]))) return false;
+            }
+            return true;
+        };
         for (int y = box.y; y < box.y + box.h; ++y) {
             Uint32* row = rowOf(frame, y);
             // Each edge bounds the row's pixels on one side; a pixel of margin, then the exact
@@ -855,6 +880,13 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
             }
             const int first = std::max(box.x, static_cast<int>(std::floor(from)));
             const int last = std::min(box.x + box.w, static_cast<int>(std::ceil(to)));
+            if (plain) {
+                int begin = first, end = last;
+                while (begin < end && !covers(begin, py)) ++begin;
+                while (end > begin && !covers(end - 1, py)) --end;
+                blendRun(row + begin, end - begin, own, keep);
+                continue;
+            }
             for (int x = first; x < last; ++x) {
                 const Vec2 p{float(x) + 0.5f, py};
                 float weight[3];

@@ -272,6 +272,48 @@ TEST_F(SdlRenderDeviceTest, MappedQuadsAndTrianglesCoverEachPixelOnce) {
     EXPECT_TRUE(near(pixel({300, 250}), kBlack));
 }
 
+// Triangles of one colour without a texture (particles' discs) are filled a row's run at a time:
+// the same pixels, blended the same, as those triangles drawn pixel by pixel with a white
+// texture. Fans share edges, and the sizes and alphas put pixel centres on edges and round
+// differently.
+TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
+    std::vector<Vertex> shapes;
+    for (int i = 0; i < 24; ++i) {
+        const Color colour{(i * 37 % 256) / 255.0f, (i * 91 % 256) / 255.0f,
+                           (i * 53 % 256) / 255.0f, (i * 41 % 256 + 1) / 256.0f};
+        const Vec2 centre{float(20 + i * 53 % 360), float(20 + i * 97 % 360)};
+        const float radius = 4.5f + float(i % 7) * 6.25f;
+        for (int k = 0; k < 10; ++k) {  // a fan of ten around the centre, as a disc is drawn
+            auto rim = [&](int n) {
+                const float a = float(n) * 2 * static_cast<float>(M_PI) / 10;
+                return centre + Vec2{std::cos(a) * radius, std::sin(a) * radius};
+            };
+            shapes.insert(shapes.end(),
+                          {{centre, colour, {}}, {rim(k), colour, {}}, {rim(k + 1), colour, {}}});
+        }
+    }
+    const Color half{0.2f, 0.9f, 0.4f, 0.5f};
+    for (const Vec2 p : {Vec2{-30, 200}, Vec2{150.5f, 0.5f}, Vec2{399, 399}})
+        shapes.insert(shapes.end(),
+                      {{p, half, {}}, {{200, 210}, half, {}}, {{120, 390}, half, {}}});
+    std::vector<uint32_t> backdrop(400 * 400);
+    for (uint32_t i = 0; i < backdrop.size(); ++i) backdrop[i] = 0xFF000000u | i * 2654435761u >> 8;
+    SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+    for (SdlRenderDevice* each : {&device, &textured}) {
+        const TextureId ground = each->createTextureFromPixels(400, 400, backdrop);
+        each->drawQuad({ground, placed({200, 200}, {400, 400}, 0), {}, {}});
+    }
+    device.drawTriangles(shapes);
+    const TextureId white = textured.createTextureFromPixels(1, 1, std::vector<uint32_t>{~0u});
+    textured.drawTriangles(shapes, white);
+    const std::vector<uint32_t> spans = device.readPixels({0, 0, 400, 400});
+    const std::vector<uint32_t> each = textured.readPixels({0, 0, 400, 400});
+    int differing = 0;
+    for (size_t i = 0; i < spans.size(); ++i) differing += spans[i] != each[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(spans, backdrop) << "the shapes were drawn";
+}
+
 // An upright picture scaled by a fraction and reaching past the frame is mapped too: every
 // pixel takes the texel nearest its centre. Each texel holds its own column and row, and the
 // scales put no pixel centre near a texel's edge, so the expected texel is exact.
