@@ -443,11 +443,10 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     }
     // SDL's modulating blitter reads every channel through its generic path, several times
     // slower than these loops of the same arithmetic; an opaque copy at its own size is rows of
-    // memcpy. Untinted blended copies at their own size are SDL's (its plain alpha blend rounds
-    // its own way).
+    // memcpy, and an untinted blended one copies its opaque texels and blends the rest by SDL's
+    // own plain alpha formula.
     const bool ownSize = w == float(source.w) && h == float(source.h);
-    if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
-        return;
+    if (ownSize && copyAtOwnSize(texture, source, dst, area, tint, blend)) return;
     settleClear();
     // SDL scales a copy reaching past the output through a surface of the whole copy's size, made
     // for each draw.
@@ -528,6 +527,58 @@ inline const Uint32& texelAt(const void* texels, int pitch, int x, int y) {
                                            size_t(y) * size_t(pitch))[x];
 }
 
+// Texels blended over a row by their own alpha as SDL's plain blend does it: each channel
+// (s * a >> 8) + (d * (255 - a) >> 8), an opaque texel copied and a clear one skipped.
+void blendTexels(Uint32* row, const Uint32* texels, int count) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), bytes = _mm_set1_epi16(0xFF);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    auto mix = [&](__m128i texels, __m128i pixels) {  // two pixels, a 16-bit lane a byte
+        __m128i alpha = _mm_shufflelo_epi16(texels, 0xFF);
+        alpha = _mm_shufflehi_epi16(alpha, 0xFF);
+        const __m128i own = _mm_srli_epi16(_mm_mullo_epi16(texels, alpha), 8);
+        const __m128i rest =
+            _mm_srli_epi16(_mm_mullo_epi16(pixels, _mm_xor_si128(alpha, bytes)), 8);
+        return _mm_add_epi16(own, rest);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+        const __m128i alphas = _mm_and_si128(four, opaque);
+        const __m128i full = _mm_cmpeq_epi32(alphas, opaque);
+        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+        const int fullMask = _mm_movemask_epi8(full), clearMask = _mm_movemask_epi8(clear);
+        if (clearMask == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        if (fullMask == 0xFFFF) {
+            _mm_storeu_si128(at, four);
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(at);
+        const __m128i mixed =
+            _mm_packus_epi16(mix(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(under, zero)),
+                             mix(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(under, zero)));
+        const __m128i kept = _mm_or_si128(_mm_and_si128(full, four), _mm_and_si128(clear, under));
+        _mm_storeu_si128(at,
+                         _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(full, clear), mixed)));
+    }
+#endif
+    for (; x < count; ++x) {
+        const Uint32 texel = texels[x], a = texel >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            row[x] = texel;
+            continue;
+        }
+        Uint32 mixed = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            mixed |=
+                (((texel >> shift & 0xFF) * a >> 8) + ((row[x] >> shift & 0xFF) * (255 - a) >> 8))
+                << shift;
+        row[x] = mixed;
+    }
+}
+
 }  // namespace
 
 // Where SDL would put a copy at its own size: the float rectangle truncated, then clipped.
@@ -553,6 +604,10 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
             &texelAt(texels, pitch, source.x + drawn.x - placed.x, source.y + y - placed.y);
         if (copy) {
             std::memcpy(row, from, size_t(drawn.w) * 4);
+            continue;
+        }
+        if (blend && !m.colour && !m.alpha) {
+            blendTexels(row, from, drawn.w);
             continue;
         }
         for (int x = 0; x < drawn.w; ++x) plot(row[x], from[x], m);

@@ -174,9 +174,15 @@ TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
     constexpr int kSize = 64;
     // Every alpha, and colours that round differently, so a formula off by one shows.
     std::vector<uint32_t> translucent(kSize * kSize), opaque(kSize * kSize), backdrop(400 * 400);
+    // Runs of opaque and of clear texels between translucent ones, as a panel's picture has.
+    std::vector<uint32_t> patchy(kSize * kSize);
     for (uint32_t i = 0; i < translucent.size(); ++i) {
         translucent[i] = (i * 7 % 256) << 24 | (i * 13 % 256) << 16 | (i * 29 % 256) << 8 | i % 256;
         opaque[i] = translucent[i] | 0xFF000000u;
+        const uint32_t column = (i + i / kSize) % kSize;
+        patchy[i] = column < 24   ? opaque[i]
+                    : column < 40 ? translucent[i] & 0xFFFFFFu
+                                  : translucent[i];
     }
     for (uint32_t i = 0; i < backdrop.size(); ++i) backdrop[i] = 0xFF000000u | i * 2654435761u >> 8;
     const std::vector<uint32_t> plain(16 * 16, 0x9E1E1A2Eu);  // one colour at 62 % alpha
@@ -192,6 +198,9 @@ TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
         {"faded, opaque", opaque, kSize, {100, 20, kSize, kSize}, {1, 1, 1, 0.5f}},
         {"coloured, opaque", opaque, kSize, {-20, 370, kSize, kSize}, {0.3f, 1, 0.6f, 1}},
         {"opaque at its own size, cut by the edge", opaque, kSize, {360, -10, kSize, kSize}, {}},
+        {"translucent at its own size", translucent, kSize, {37, 52, kSize, kSize}, {}},
+        {"patchy at its own size, cut by the edge", patchy, kSize, {-13, 351, kSize, kSize}, {}},
+        {"patchy at its own size", patchy, kSize, {151, 97, kSize, kSize}, {}},
         {"translucent, scaled up", translucent, kSize, {37, 52, 150, 97}, {}},
         {"translucent, scaled down", translucent, kSize, {200, 210, 41, 29}, {}},
         {"opaque, scaled", opaque, kSize, {120, 260, 90, 131}, {}},
