@@ -447,10 +447,16 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     // own plain alpha formula.
     const bool ownSize = w == float(source.w) && h == float(source.h);
     if (ownSize && copyAtOwnSize(texture, source, dst, area, tint, blend)) return;
+    // Stretched over every pixel of the frame (a background at a size it was not rasterised
+    // for), an opaque copy replaces them all, as one at its own size does.
+    const PixelSize output = outputSize();
+    if (!blend && !modulated && directFrame() &&
+        area == PixelRect{0, 0, output.width, output.height} && dst.x <= 0 && dst.y <= 0 &&
+        dst.x + dst.w >= float(output.width) && dst.y + dst.h >= float(output.height))
+        pendingClear_.reset();
     settleClear();
     // SDL scales a copy reaching past the output through a surface of the whole copy's size, made
     // for each draw.
-    const PixelSize output = outputSize();
     const bool pastOutput = dst.x < 0 || dst.y < 0 || dst.x + dst.w > float(output.width) ||
                             dst.y + dst.h > float(output.height);
     if (!ownSize && (modulated || pastOutput) &&

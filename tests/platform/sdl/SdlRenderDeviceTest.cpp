@@ -387,22 +387,32 @@ TEST_F(SdlRenderDeviceTest, ClearShowsWhereverTheDrawsAfterItLeaveIt) {
         Corners at;
         Color tint;
         std::optional<PixelRect> clip;
+        int side = 400;  // of the picture: other sides are stretched
     };
     const Case cases[] = {
         {"an opaque picture over all of it", whole, {}, std::nullopt},
+        {"stretched over all of it", whole, {}, std::nullopt, 250},
+        {"stretched past every edge", placed({190, 210}, {480, 470}, 0), {}, std::nullopt, 250},
+        {"stretched, short of the bottom",
+         placed({200, 198}, {420, 397}, 0),
+         {},
+         std::nullopt,
+         250},
+        {"stretched under a clip", whole, {}, PixelRect{10, 0, 390, 400}, 250},
         {"one pixel short of the left edge", placed({201, 200}, {400, 400}, 0), {}, std::nullopt},
         {"under a clip", whole, {}, PixelRect{0, 0, 200, 400}},
         {"faded", whole, {1, 1, 1, 0.5f}, std::nullopt},
         {"tinted", whole, {0.5f, 1, 1, 1}, std::nullopt},
         {"turned", placed({200, 200}, {400, 400}, 10), {}, std::nullopt},
     };
-    const TextureId picture = device.createTextureFromPixels(400, 400, blue);
     const TextureId green = solid(0xFF00FF00);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device.drawQuad({green, whole});  // what the last frame left
+        const std::span<const uint32_t> texels(blue.data(), size_t(c.side) * size_t(c.side));
+        const TextureId picture = device.createTextureFromPixels(c.side, c.side, texels);
         SdlRenderDevice fresh{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
-        const TextureId freshPicture = fresh.createTextureFromPixels(400, 400, blue);
+        const TextureId freshPicture = fresh.createTextureFromPixels(c.side, c.side, texels);
         for (auto [on, texture] : {std::pair{&device, picture}, std::pair{&fresh, freshPicture}}) {
             on->clear({1, 0, 0, 1});
             if (on == &fresh) on->readPixels({0, 0, 1, 1});  // the clear done before any draw
@@ -411,6 +421,7 @@ TEST_F(SdlRenderDeviceTest, ClearShowsWhereverTheDrawsAfterItLeaveIt) {
             on->setClip(std::nullopt);
         }
         EXPECT_EQ(device.readPixels({0, 0, 400, 400}), fresh.readPixels({0, 0, 400, 400}));
+        device.destroyTexture(picture);
     }
     device.clear({0, 0, 1, 1});
     EXPECT_EQ(pixel({5, 5}), 0xFF0000FFu);  // read before any draw
