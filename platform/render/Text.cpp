@@ -23,7 +23,14 @@ Text::Box Text::screenBox(const UiPlacement& p) {
 
 void Text::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
     const Box box = screenBox(p);
-    block.draw(graphics, box.topLeft, box.size, box.scale, modulate.a);
+    // Laid out and rasterised at the canvas's own scale, as the text lies at rest; while its
+    // transforms scale it (a button popping in), that one image is drawn scaled instead of a new
+    // one rasterised at each size.
+    const Canvas* canvas = Canvas::canvasOf(gameObject());
+    const float rest = canvas ? canvas->scaleFactor() : 0;
+    float stretch = rest > 0 ? box.scale / rest : 1;
+    if (std::abs(stretch - 1) < 1e-4f) stretch = 1;
+    block.draw(graphics, box.topLeft, box.size, box.scale, modulate.a, stretch);
 }
 
 }  // namespace qb
