@@ -187,6 +187,9 @@ qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) 
         qb::Tweens::fade(*WinPanel, 1, 0.2);
     }
     if (WinsubPanel) WinsubPanel->setActive(true);
+    // Set while it is still faded out: it is rasterised with the panel's first frame, not in
+    // the middle of the stars.
+    if (Txtwinmsg) Txtwinmsg->setText(winmsg);
     if (AudioManager::manager) AudioManager::manager->PlayWinSound();
     TxtClearBool = true;
     co_await qb::wait(0.5);
@@ -200,10 +203,7 @@ qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) 
         Stars[i]->gameObject().setActive(true);
         qb::Tweens::scale(*Stars[i], 1, 0.3).setEase(qb::Ease::OutBounce);
     }
-    if (Txtwinmsg) {
-        Txtwinmsg->setText(winmsg);
-        qb::Tweens::fade(*Txtwinmsg, 1, 1.0);
-    }
+    if (Txtwinmsg) qb::Tweens::fade(*Txtwinmsg, 1, 1.0);
     co_await qb::wait(0.3);
 
     if (BtnNext) qb::Tweens::scale(*BtnNext, 1, 0.3).setEase(qb::Ease::OutBounce);

@@ -66,9 +66,9 @@ std::optional<TextBlock::Placed> TextBlock::place(Graphics& graphics, Vec2 topLe
 
 void TextBlock::draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha,
                      float stretch) const {
-    if (color.a * alpha <= 0) return;
+    // A text faded out still has its image made: it fades in without rasterising then.
     const std::optional<Placed> placed = place(graphics, topLeft, size, scale, stretch);
-    if (!placed) return;
+    if (!placed || color.a * alpha <= 0) return;
     const float x = placed->topLeft.x, y = placed->topLeft.y;
     const float w = placed->size.x, h = placed->size.y;
     TexturedQuad q;
