@@ -880,6 +880,67 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
                        static_cast<int>(sdl.size()), nullptr, 0);
 }
 
+namespace {
+
+bool samePoint(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// How many triangles from `first` on make a closed convex fan of one colour (a disc: each
+// triangle the centre and two rim points in turn, the last rim point back at the first); 0 when
+// they do not.
+size_t plainFan(std::span<const Vertex> v, size_t first) {
+    const Vec2 centre = v[first].position;
+    const SDL_Color colour = toSdl(v[first].color);
+    auto sameColour = [&](const Vertex& each) {
+        const SDL_Color c = toSdl(each.color);
+        return c.r == colour.r && c.g == colour.g && c.b == colour.b && c.a == colour.a;
+    };
+    float winding = 0;
+    size_t count = 0;
+    for (size_t i = first; i + 2 < v.size(); i += 3, ++count) {
+        const Vec2 a = v[i + 1].position, b = v[i + 2].position;
+        if (!samePoint(v[i].position, centre) || (i > first && !samePoint(a, v[i - 1].position)) ||
+            !sameColour(v[i]) || !sameColour(v[i + 1]) || !sameColour(v[i + 2]))
+            break;
+        const float turn = cross(a - centre, b - centre);
+        if (turn == 0 || (winding != 0 && (turn > 0) != (winding > 0))) return 0;
+        winding = turn;
+        // Convex: the rim turns the same way at every point.
+        if (i > first && cross(a - v[i - 2].position, b - a) * turn < 0) return 0;
+        if ((b - v[first + 1].position).length() < 1e-3f) {
+            const Vec2 second = v[first + 2].position;
+            return count >= 2 && cross(b - a, second - b) * turn >= 0 ? count + 1 : 0;
+        }
+    }
+    return 0;
+}
+
+// The pixels whose centres are inside a convex polygon (its rim, in order), each blended once.
+void fillConvex(SDL_Surface* frame, PixelRect area, std::span<const Vec2> rim, SDL_Color colour) {
+    float y0 = rim[0].y, y1 = y0;
+    for (const Vec2& p : rim) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    const int top = std::max(area.y, static_cast<int>(std::floor(y0)));
+    const int bottom = std::min(area.y + area.h, static_cast<int>(std::ceil(y1)));
+    const Uint32 own = ownShare(colour, colour.a), keep = 255 - colour.a;
+    for (int y = top; y < bottom; ++y) {
+        const float py = float(y) + 0.5f;
+        float left = INFINITY, right = -INFINITY;
+        for (size_t k = 0; k < rim.size(); ++k) {
+            const Vec2 a = rim[k], b = rim[(k + 1) % rim.size()];
+            if ((a.y <= py) == (b.y <= py)) continue;  // the row's centre line misses this edge
+            const float x = a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+        if (!(left < right)) continue;
+        const int first = std::max(area.x, static_cast<int>(std::ceil(left - 0.5f)));
+        const int last = std::min(area.x + area.w, static_cast<int>(std::ceil(right - 0.5f)));
+        if (first < last) blendRun(rowOf(frame, y) + first, last - first, own, keep);
+    }
+}
+
+}  // namespace
+
 // Each pixel whose centre is inside a triangle (on a shared edge, in exactly one of the two)
 // takes the vertex colours and texture coordinates interpolated there, the nearest texel
 // modulated by the colour and blended as SDL blends. SDL's own triangles make a surface for
@@ -896,6 +957,16 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
     // triangles sharing it (in opposite directions) exactly one does.
     auto owns = [](Vec2 p, Vec2 q) { return q.y > p.y || (q.y == p.y && q.x < p.x); };
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        // A disc of one colour is filled as the polygon its fan makes: a run a row, instead of
+        // a run a row for each of its triangles.
+        if (const size_t fan = texture ? 0 : plainFan(vertices, i); fan > 0) {
+            rim_.clear();
+            for (size_t k = 0; k < fan; ++k) rim_.push_back(vertices[i + 3 * k + 1].position);
+            const SDL_Color colour = toSdl(vertices[i].color);
+            if (colour.a > 0) fillConvex(frame, area, rim_, colour);
+            i += 3 * (fan - 1);
+            continue;
+        }
         const Vertex* t[3] = {&vertices[i], &vertices[i + 1], &vertices[i + 2]};
         float doubled = cross(t[1]->position - t[0]->position, t[2]->position - t[0]->position);
         if (doubled < 0) std::swap(t[1], t[2]), doubled = -doubled;

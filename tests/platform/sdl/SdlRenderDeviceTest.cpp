@@ -281,32 +281,44 @@ TEST_F(SdlRenderDeviceTest, MappedQuadsAndTrianglesCoverEachPixelOnce) {
     EXPECT_TRUE(near(pixel({300, 250}), kBlack));
 }
 
-// Triangles of one colour without a texture (particles' discs) are filled a row's run at a time:
-// the same pixels, blended the same, as those triangles drawn pixel by pixel with a white
-// texture. Fans share edges, and the sizes and alphas put pixel centres on edges and round
-// differently.
-TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
+// Discs of ten triangles of one colour, at sizes and alphas that put pixel centres on edges
+// and round differently: as fans (centre first, the last rim point at a full turn), or the same
+// triangles with their corners in another order.
+std::vector<Vertex> discs(bool asFans) {
     std::vector<Vertex> shapes;
     for (int i = 0; i < 24; ++i) {
         const Color colour{(i * 37 % 256) / 255.0f, (i * 91 % 256) / 255.0f,
                            (i * 53 % 256) / 255.0f, (i * 41 % 256 + 1) / 256.0f};
         const Vec2 centre{float(20 + i * 53 % 360), float(20 + i * 97 % 360)};
         const float radius = 4.5f + float(i % 7) * 6.25f;
-        for (int k = 0; k < 10; ++k) {  // a fan of ten around the centre, as a disc is drawn
-            auto rim = [&](int n) {
-                const float a = float(n) * 2 * static_cast<float>(M_PI) / 10;
-                return centre + Vec2{std::cos(a) * radius, std::sin(a) * radius};
-            };
-            shapes.insert(shapes.end(),
-                          {{centre, colour, {}}, {rim(k), colour, {}}, {rim(k + 1), colour, {}}});
+        auto rim = [&](int n) {
+            const float a = float(n) * 2 * static_cast<float>(M_PI) / 10;
+            return centre + Vec2{std::cos(a) * radius, std::sin(a) * radius};
+        };
+        for (int k = 0; k < 10; ++k) {
+            const Vertex c{centre, colour, {}}, a{rim(k), colour, {}}, b{rim(k + 1), colour, {}};
+            shapes.insert(shapes.end(), asFans ? std::initializer_list<Vertex>{c, a, b}
+                                               : std::initializer_list<Vertex>{a, b, c});
         }
     }
+    return shapes;
+}
+
+std::vector<uint32_t> noise(int pixels) {
+    std::vector<uint32_t> texels(static_cast<size_t>(pixels));
+    for (uint32_t i = 0; i < texels.size(); ++i) texels[i] = 0xFF000000u | i * 2654435761u >> 8;
+    return texels;
+}
+
+// Triangles of one colour without a texture are filled a row's run at a time: the same pixels,
+// blended the same, as those triangles drawn pixel by pixel with a white texture.
+TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
+    std::vector<Vertex> shapes = discs(false);
     const Color half{0.2f, 0.9f, 0.4f, 0.5f};
     for (const Vec2 p : {Vec2{-30, 200}, Vec2{150.5f, 0.5f}, Vec2{399, 399}})
         shapes.insert(shapes.end(),
                       {{p, half, {}}, {{200, 210}, half, {}}, {{120, 390}, half, {}}});
-    std::vector<uint32_t> backdrop(400 * 400);
-    for (uint32_t i = 0; i < backdrop.size(); ++i) backdrop[i] = 0xFF000000u | i * 2654435761u >> 8;
+    const std::vector<uint32_t> backdrop = noise(400 * 400);
     SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
     for (SdlRenderDevice* each : {&device, &textured}) {
         const TextureId ground = each->createTextureFromPixels(400, 400, backdrop);
@@ -321,6 +333,42 @@ TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
     for (size_t i = 0; i < spans.size(); ++i) differing += spans[i] != each[i];
     EXPECT_EQ(differing, 0);
     EXPECT_NE(spans, backdrop) << "the shapes were drawn";
+}
+
+// A fan of one colour (a particle's disc) is filled as its polygon, each pixel whose centre is
+// inside blended once: against its triangles drawn one by one, only pixels whose centres lie on
+// an edge (within float rounding) may differ.
+TEST_F(SdlRenderDeviceTest, DiscsOfOneColourBlendEachPixelInsideOnce) {
+    const std::vector<Vertex> fans = discs(true);
+    const std::vector<uint32_t> backdrop = noise(400 * 400);
+    SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+    for (SdlRenderDevice* each : {&device, &textured}) {
+        const TextureId ground = each->createTextureFromPixels(400, 400, backdrop);
+        each->drawQuad({ground, placed({200, 200}, {400, 400}, 0), {}, {}});
+    }
+    device.drawTriangles(fans);
+    const TextureId white = textured.createTextureFromPixels(1, 1, std::vector<uint32_t>{~0u});
+    textured.drawTriangles(fans, white);
+    auto onAnEdge = [&](Vec2 p) {
+        for (size_t i = 0; i < fans.size(); i += 3)
+            for (int k = 0; k < 3; ++k) {
+                const Vec2 a = fans[i + k].position, ab = fans[i + (k + 1) % 3].position - a;
+                const float along = std::clamp(
+                    ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f,
+                    1.0f);
+                if ((p - (a + ab * along)).length() < 1e-2f) return true;
+            }
+        return false;
+    };
+    const std::vector<uint32_t> filled = device.readPixels({0, 0, 400, 400});
+    const std::vector<uint32_t> each = textured.readPixels({0, 0, 400, 400});
+    int differing = 0, changed = 0;
+    for (int i = 0; i < 400 * 400; ++i) {
+        changed += filled[i] != (backdrop[i] | 0xFF000000u);
+        differing += filled[i] != each[i] && !onAnEdge({i % 400 + 0.5f, i / 400 + 0.5f});
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 10000) << "the discs were drawn";
 }
 
 // An upright picture scaled by a fraction and reaching past the frame is mapped too: every
