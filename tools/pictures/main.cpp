@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
         // The level screen with its win panel up, every part of it shown.
         engine.loadScene(1);
         services.frame(1.0 / 60);
-        for (const char* path :
-             {"Canvas/WinPanel", "Canvas/WinsubPanel", "Canvas/WinsubPanel/Star0",
-              "Canvas/WinsubPanel/Star1", "Canvas/WinsubPanel/Star2"})
+        for (const char* path : {"Canvas/WinPanel", "Canvas/WinsubPanel",
+                                 "Canvas/WinsubPanel/Star0", "Canvas/WinsubPanel/Star1",
+                                 "Canvas/WinsubPanel/Star2", "Canvas/WinsubPanel/WinParticle"})
             if (qb::GameObject* part = engine.find(path)) {
                 part->setActive(true);
                 if (auto* graphic = part->getComponent<qb::UiGraphic>()) graphic->tint.a = 1;
