@@ -48,7 +48,11 @@ std::optional<TextBlock::Placed> TextBlock::place(Graphics& graphics, Vec2 topLe
     const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     TextStyle style;
     style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale / stretch)));
-    style.wrapWidth = wrap ? std::max(0, static_cast<int>(size.x / stretch)) : 0;
+    // Stretched, the box's width at rest comes back a hair off a whole pixel at some scales:
+    // snapped, every frame of an animation asks for the one image.
+    float width = size.x / stretch;
+    if (stretch != 1 && std::abs(width - std::round(width)) < 0.01f) width = std::round(width);
+    style.wrapWidth = wrap ? std::max(0, static_cast<int>(width)) : 0;
     style.align = column == 0   ? TextAlign::Left
                   : column == 1 ? TextAlign::Center
                                 : TextAlign::Right;

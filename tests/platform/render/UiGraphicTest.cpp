@@ -65,6 +65,26 @@ TEST_F(UiGraphicTest, TextScaledByItsParentIsDrawnFromItsRestingImage) {
     EXPECT_EQ(device.readPixels(whole), rest);
 }
 
+// A hidden text prepared ahead is rasterised as the next drawn frame ends, not in the logic
+// before it: shown later, it draws that image.
+TEST_F(UiGraphicTest, PreparedTextShowsWithoutRasterisingAgain) {
+    GameObject& canvas = uiCanvas();
+    GameObject& label = engine.createObject("Label", &canvas.transform());
+    label.addComponent<RectTransform>()->sizeDelta = {800, 200};
+    Text* t = label.addComponent<Text>();
+    t->setText("Well done!");
+    label.setActive(false);
+    frame.render();
+    const int before = text.renderCount();
+    t->prepare(graphics);
+    EXPECT_EQ(text.renderCount(), before);
+    frame.render();
+    EXPECT_EQ(text.renderCount(), before + 1);
+    label.setActive(true);
+    frame.render();
+    EXPECT_EQ(text.renderCount(), before + 1);
+}
+
 TEST_F(UiGraphicTest, HorizontalFillCoversItsShareFromTheLeft) {
     GameObject& canvas = uiCanvas();
     GameObject& bar = engine.createObject("Bar", &canvas.transform());
