@@ -7,7 +7,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Tweens.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/RectTransform.h"
+#include "platform/render/Text.h"
 #include "shell/AudioManager.h"
 #include "shell/PuzzleManager.h"
 
@@ -177,6 +179,7 @@ qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) 
     stopHandANimation();
     if (HintBtn) HintBtn->gameObject().setActive(false);
     if (BtnSetting) BtnSetting->setActive(false);
+    startSequence(prepareWinTexts(popupinterval, winmsg));
     co_await qb::wait(popupinterval);
     // A level that takes input behind a popup can be solved under it: the win panel opens once
     // the popup is closed, never behind it.
@@ -187,6 +190,9 @@ qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) 
         qb::Tweens::fade(*WinPanel, 1, 0.2);
     }
     if (WinsubPanel) WinsubPanel->setActive(true);
+    // Set while it is still faded out: it is rasterised with the panel's first frame, not in
+    // the middle of the stars.
+    if (Txtwinmsg) Txtwinmsg->setText(winmsg);
     if (AudioManager::manager) AudioManager::manager->PlayWinSound();
     TxtClearBool = true;
     co_await qb::wait(0.5);
@@ -200,14 +206,30 @@ qb::Sequence GameManager::ShowWinPanel(float popupinterval, std::string winmsg) 
         Stars[i]->gameObject().setActive(true);
         qb::Tweens::scale(*Stars[i], 1, 0.3).setEase(qb::Ease::OutBounce);
     }
-    if (Txtwinmsg) {
-        Txtwinmsg->setText(winmsg);
-        qb::Tweens::fade(*Txtwinmsg, 1, 1.0);
-    }
+    if (Txtwinmsg) qb::Tweens::fade(*Txtwinmsg, 1, 1.0);
     co_await qb::wait(0.3);
 
     if (BtnNext) qb::Tweens::scale(*BtnNext, 1, 0.3).setEase(qb::Ease::OutBounce);
     if (WinParticle) WinParticle->setActive(true);
+}
+
+qb::Sequence GameManager::prepareWinTexts(float popupinterval, std::string winmsg) {
+    // Close enough to the panel for the text cache to keep them, and not all in its first frame.
+    constexpr double kAhead = 0.1;
+    co_await qb::wait(std::max(0.0, popupinterval - kAhead));
+    auto* graphics = engine().service<qb::Graphics>();
+    if (!graphics || !WinsubPanel) co_return;
+    if (Txtwinmsg) Txtwinmsg->setText(winmsg);
+    std::vector<const qb::Text*> texts;
+    auto collect = [&](auto& self, const qb::Transform& at) -> void {
+        if (const auto* text = at.gameObject().getComponent<qb::Text>()) texts.push_back(text);
+        for (const qb::Transform* child : at.children()) self(self, *child);
+    };
+    collect(collect, WinsubPanel->transform());
+    for (const qb::Text* text : texts) {
+        text->prepare(*graphics);
+        co_await qb::nextFrame();
+    }
 }
 
 void GameManager::OnclickNextBtn() {

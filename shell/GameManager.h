@@ -59,6 +59,8 @@ class GameManager : public qb::Component {
     void ShowHint();
     void CloseHintPanel();
     qb::Sequence ShowWinPanel(float popupinterval, std::string winmsg);
+    // Rasterises the win panel's texts one a frame just before the panel shows.
+    qb::Sequence prepareWinTexts(float popupinterval, std::string winmsg);
     void OnclickNextBtn();
     void loadscenenext();
     void OnclickSetting();

@@ -223,6 +223,8 @@ void Graphics::prepare(const std::string& file) {
 }
 
 void Graphics::endFrame() {
+    for (size_t i = 0; i < afterDraw_.size(); ++i) afterDraw_[i]();  // work may queue more
+    afterDraw_.clear();
     while (cachedBytes_ > cacheBytes_ && releaseOldest()) {
     }
     ++frame_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -60,7 +61,11 @@ class Graphics {
     // one cannot be written.
     bool writePictures(const std::filesystem::path& folder) const;
 
-    // Ends a drawn frame: trims the picture cache to its budget.
+    // Runs `work` once when the next drawn frame ends: drawing ahead of time (a text rasterised
+    // before it shows) in the frame's drawing, not in its logic.
+    void afterDraw(std::function<void()> work) { afterDraw_.push_back(std::move(work)); }
+
+    // Ends a drawn frame: runs the work queued for it, then trims the picture cache to its budget.
     void endFrame();
     size_t cachedBytes() const { return cachedBytes_; }
 
@@ -116,6 +121,7 @@ class Graphics {
     size_t cachedBytes_ = 0;
     uint64_t frame_ = 0;
     float worldPixelsPerUnit_ = 0;  // 0 until the world is drawn: nothing to prepare for
+    std::vector<std::function<void()>> afterDraw_;
     // Last: a decoding thread still running is waited for before the pictures go.
     std::vector<std::future<void>> decoders_;
 };

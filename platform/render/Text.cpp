@@ -21,9 +21,28 @@ Text::Box Text::screenBox(const UiPlacement& p) {
             std::abs(p.toScreen.scale().x)};
 }
 
+// Laid out and rasterised at the canvas's own scale, as the text lies at rest; while its
+// transforms scale it (a button popping in), that one image is drawn scaled instead of a new one
+// rasterised at each size.
+float Text::stretchOf(const Box& box) const {
+    const Canvas* canvas = Canvas::canvasOf(gameObject());
+    const float rest = canvas ? canvas->scaleFactor() : 0;
+    const float stretch = rest > 0 ? box.scale / rest : 1;
+    return std::abs(stretch - 1) < 1e-4f ? 1 : stretch;
+}
+
 void Text::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
     const Box box = screenBox(p);
-    block.draw(graphics, box.topLeft, box.size, box.scale, modulate.a);
+    block.draw(graphics, box.topLeft, box.size, box.scale, modulate.a, stretchOf(box));
+}
+
+void Text::prepare(Graphics& graphics) const {
+    const Canvas* canvas = Canvas::canvasOf(gameObject());
+    if (!canvas) return;
+    const Box box = screenBox(canvas->placement(gameObject()));
+    graphics.afterDraw([&graphics, block = block, box, stretch = stretchOf(box)] {
+        block.place(graphics, box.topLeft, box.size, box.scale, stretch);
+    });
 }
 
 }  // namespace qb

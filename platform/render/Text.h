@@ -21,12 +21,19 @@ class Text : public UiGraphic {
     void setColor(Color c) override { block.color = c; }
 
     void draw(Graphics& graphics, const UiPlacement& placement, Color modulate) override;
+    // Rasterises the text as it will be drawn where it lies, even while hidden, as the next drawn
+    // frame ends, so that it shows without rasterising then (nothing while scaled to nothing).
+    void prepare(Graphics& graphics) const;
     // The screen box (top-left and size in pixels) and the scale the text is drawn with.
     struct Box {
         Vec2 topLeft, size;
         float scale;
     };
     static Box screenBox(const UiPlacement& placement);
+
+  private:
+    // How much the text's transforms scale it against the canvas (1 at rest).
+    float stretchOf(const Box& box) const;
 };
 
 }  // namespace qb

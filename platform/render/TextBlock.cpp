@@ -42,13 +42,17 @@ json FieldCodec<TextAnchor>::write(TextAnchor v) {
 }
 
 std::optional<TextBlock::Placed> TextBlock::place(Graphics& graphics, Vec2 topLeft, Vec2 size,
-                                                  float scale) const {
+                                                  float scale, float stretch) const {
     TextRenderer* renderer = graphics.text();
-    if (!renderer || text.empty()) return std::nullopt;
+    if (!renderer || text.empty() || stretch <= 0) return std::nullopt;
     const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     TextStyle style;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    style.wrapWidth = wrap ? std::max(0, static_cast<int>(size.x)) : 0;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale / stretch)));
+    // Stretched, the box's width at rest comes back a hair off a whole pixel at some scales:
+    // snapped, every frame of an animation asks for the one image.
+    float width = size.x / stretch;
+    if (stretch != 1 && std::abs(width - std::round(width)) < 0.01f) width = std::round(width);
+    style.wrapWidth = wrap ? std::max(0, static_cast<int>(width)) : 0;
     style.align = column == 0   ? TextAlign::Left
                   : column == 1 ? TextAlign::Center
                                 : TextAlign::Right;
@@ -56,19 +60,21 @@ std::optional<TextBlock::Placed> TextBlock::place(Graphics& graphics, Vec2 topLe
     style.bold = bold;
     const TextImage image = renderer->render(text, style);
     if (!image.texture.valid()) return std::nullopt;
-    const float w = static_cast<float>(image.size.width), h = static_cast<float>(image.size.height);
+    const float w = static_cast<float>(image.size.width) * stretch,
+                h = static_cast<float>(image.size.height) * stretch;
     return Placed{
         image,
-        {topLeft.x + (size.x - w) * (column * 0.5f), topLeft.y + (size.y - h) * (row * 0.5f)}};
+        {topLeft.x + (size.x - w) * (column * 0.5f), topLeft.y + (size.y - h) * (row * 0.5f)},
+        {w, h}};
 }
 
-void TextBlock::draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha) const {
-    if (color.a * alpha <= 0) return;
-    const std::optional<Placed> placed = place(graphics, topLeft, size, scale);
-    if (!placed) return;
+void TextBlock::draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha,
+                     float stretch) const {
+    // A text faded out still has its image made: it fades in without rasterising then.
+    const std::optional<Placed> placed = place(graphics, topLeft, size, scale, stretch);
+    if (!placed || color.a * alpha <= 0) return;
     const float x = placed->topLeft.x, y = placed->topLeft.y;
-    const float w = static_cast<float>(placed->image.size.width),
-                h = static_cast<float>(placed->image.size.height);
+    const float w = placed->size.x, h = placed->size.y;
     TexturedQuad q;
     q.texture = placed->image.texture;
     q.corners = {Vec2{x, y}, Vec2{x + w, y}, Vec2{x + w, y + h}, Vec2{x, y + h}};

@@ -43,16 +43,20 @@ struct TextBlock {
         f("bold", block, &TextBlock::bold)("wrap", block, &TextBlock::wrap);
     }
 
-    // The text's image and where its top-left lands in the screen box (top-left, size in pixels)
-    // at `scale` pixels per font unit; nothing for an empty text or without a font. Texts in
-    // Korean pick the font's Korean face; everything else its Japanese one.
+    // The text's image, where its top-left lands in the screen box (top-left, size in pixels)
+    // at `scale` pixels per font unit, and the size it is drawn at; nothing for an empty text or
+    // without a font. Texts in Korean pick the font's Korean face; everything else its Japanese
+    // one. With a `stretch`, the image is laid out and rasterised for the box at scale / stretch
+    // and drawn stretched by it: a text scaled by an animation keeps one image.
     struct Placed {
         TextImage image;
-        Vec2 topLeft;
+        Vec2 topLeft, size;
     };
-    std::optional<Placed> place(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale) const;
+    std::optional<Placed> place(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale,
+                                float stretch = 1) const;
     // Draws the placed text.
-    void draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha = 1) const;
+    void draw(Graphics& graphics, Vec2 topLeft, Vec2 size, float scale, float alpha = 1,
+              float stretch = 1) const;
 };
 
 }  // namespace qb

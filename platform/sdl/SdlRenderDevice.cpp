@@ -448,15 +448,20 @@ void SdlRenderDevice::copyQuad(const Texture& texture, const TexturedQuad& quad,
     }
     // SDL's modulating blitter reads every channel through its generic path, several times
     // slower than these loops of the same arithmetic; an opaque copy at its own size is rows of
-    // memcpy. Untinted blended copies at their own size are SDL's (its plain alpha blend rounds
-    // its own way).
+    // memcpy, and an untinted blended one copies its opaque texels and blends the rest by SDL's
+    // own plain alpha formula.
     const bool ownSize = w == float(source.w) && h == float(source.h);
-    if (ownSize && (modulated || !blend) && copyAtOwnSize(texture, source, dst, area, tint, blend))
-        return;
+    if (ownSize && copyAtOwnSize(texture, source, dst, area, tint, blend)) return;
+    // Stretched over every pixel of the frame (a background at a size it was not rasterised
+    // for), an opaque copy replaces them all, as one at its own size does.
+    const PixelSize output = outputSize();
+    if (!blend && !modulated && directFrame() &&
+        area == PixelRect{0, 0, output.width, output.height} && dst.x <= 0 && dst.y <= 0 &&
+        dst.x + dst.w >= float(output.width) && dst.y + dst.h >= float(output.height))
+        pendingClear_.reset();
     settleClear();
     // SDL scales a copy reaching past the output through a surface of the whole copy's size, made
     // for each draw.
-    const PixelSize output = outputSize();
     const bool pastOutput = dst.x < 0 || dst.y < 0 || dst.x + dst.w > float(output.width) ||
                             dst.y + dst.h > float(output.height);
     if (!ownSize && (modulated || pastOutput) &&
@@ -533,6 +538,58 @@ inline const Uint32& texelAt(const void* texels, int pitch, int x, int y) {
                                            size_t(y) * size_t(pitch))[x];
 }
 
+// Texels blended over a row by their own alpha as SDL's plain blend does it: each channel
+// (s * a >> 8) + (d * (255 - a) >> 8), an opaque texel copied and a clear one skipped.
+void blendTexels(Uint32* row, const Uint32* texels, int count) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), bytes = _mm_set1_epi16(0xFF);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    auto mix = [&](__m128i texels, __m128i pixels) {  // two pixels, a 16-bit lane a byte
+        __m128i alpha = _mm_shufflelo_epi16(texels, 0xFF);
+        alpha = _mm_shufflehi_epi16(alpha, 0xFF);
+        const __m128i own = _mm_srli_epi16(_mm_mullo_epi16(texels, alpha), 8);
+        const __m128i rest =
+            _mm_srli_epi16(_mm_mullo_epi16(pixels, _mm_xor_si128(alpha, bytes)), 8);
+        return _mm_add_epi16(own, rest);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + x));
+        const __m128i alphas = _mm_and_si128(four, opaque);
+        const __m128i full = _mm_cmpeq_epi32(alphas, opaque);
+        const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+        const int fullMask = _mm_movemask_epi8(full), clearMask = _mm_movemask_epi8(clear);
+        if (clearMask == 0xFFFF) continue;
+        __m128i* at = reinterpret_cast<__m128i*>(row + x);
+        if (fullMask == 0xFFFF) {
+            _mm_storeu_si128(at, four);
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(at);
+        const __m128i mixed =
+            _mm_packus_epi16(mix(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(under, zero)),
+                             mix(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(under, zero)));
+        const __m128i kept = _mm_or_si128(_mm_and_si128(full, four), _mm_and_si128(clear, under));
+        _mm_storeu_si128(at,
+                         _mm_or_si128(kept, _mm_andnot_si128(_mm_or_si128(full, clear), mixed)));
+    }
+#endif
+    for (; x < count; ++x) {
+        const Uint32 texel = texels[x], a = texel >> 24;
+        if (a == 0) continue;
+        if (a == 255) {
+            row[x] = texel;
+            continue;
+        }
+        Uint32 mixed = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            mixed |=
+                (((texel >> shift & 0xFF) * a >> 8) + ((row[x] >> shift & 0xFF) * (255 - a) >> 8))
+                << shift;
+        row[x] = mixed;
+    }
+}
+
 }  // namespace
 
 // Where SDL would put a copy at its own size: the float rectangle truncated, then clipped.
@@ -558,6 +615,10 @@ bool SdlRenderDevice::copyAtOwnSize(const Texture& texture, PixelRect source, SD
             &texelAt(texels, pitch, source.x + drawn.x - placed.x, source.y + y - placed.y);
         if (copy) {
             std::memcpy(row, from, size_t(drawn.w) * 4);
+            continue;
+        }
+        if (blend && !m.colour && !m.alpha) {
+            blendTexels(row, from, drawn.w);
             continue;
         }
         for (int x = 0; x < drawn.w; ++x) plot(row[x], from[x], m);
@@ -671,6 +732,49 @@ bool SdlRenderDevice::stretchIntoFrame(const Texture& texture, PixelRect source,
     return true;
 }
 
+namespace {
+
+// `count` pixels of a row given a colour already scaled by its alpha (`own`) over the rest of
+// each pixel (its bytes scaled by keep / 255), rounded as SDL's modulating blitter rounds.
+void blendRun(Uint32* row, int count, Uint32 own, Uint32 keep) {
+    const uint64_t added = uint64_t(own) << 32 | own;
+    constexpr uint64_t kColours = 0x00FFFFFF00FFFFFFull;  // the frame's unused byte left 0
+    int x = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each byte in a 16-bit lane as scaledBytes has it.
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
+    const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i adds = _mm_set1_epi32(static_cast<int>(own));
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+    auto scale = [&](__m128i lanes) {
+        const __m128i product = _mm_mullo_epi16(lanes, keeps);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_add_epi16(product, ones), _mm_srli_epi16(product, 8)), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        four = _mm_packus_epi16(scale(_mm_unpacklo_epi8(four, zero)),
+                                scale(_mm_unpackhi_epi8(four, zero)));
+        four = _mm_and_si128(_mm_add_epi32(four, adds), colours);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+    }
+#endif
+    for (; x + 2 <= count; x += 2) {
+        uint64_t two;
+        std::memcpy(&two, row + x, 8);
+        two = (added + scaledBytes(two, keep)) & kColours;
+        std::memcpy(row + x, &two, 8);
+    }
+    if (x < count) row[x] = static_cast<Uint32>((added + scaledBytes(row[x], keep)) & kColours);
+}
+
+// A colour's own share of each pixel it is blended over, with its alpha.
+Uint32 ownShare(SDL_Color colour, Uint32 a) {
+    return div255(colour.r * a) << 16 | div255(colour.g * a) << 8 | div255(colour.b * a);
+}
+
+}  // namespace
+
 // SDL's blended fill rounds as its modulating blitter does: the colour's share is the same for
 // every pixel, the destination's is scaled two pixels at a time.
 bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool blend) {
@@ -683,41 +787,9 @@ bool SdlRenderDevice::fill(SDL_FRect dst, PixelRect area, SDL_Color colour, bool
     const Uint32 a = blend ? colour.a : 255;
     if (drawn.empty() || a == 0) return true;
     SDL_RenderFlush(renderer_);
-    const uint64_t own =
-        div255(colour.r * a) << 16 | div255(colour.g * a) << 8 | div255(colour.b * a);
-    const uint64_t added = own << 32 | own, keep = 255 - a;
-    constexpr uint64_t kColours = 0x00FFFFFF00FFFFFFull;  // the frame's unused byte left 0
-    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
-        Uint32* row = rowOf(frame, y) + drawn.x;
-        int x = 0;
-#ifdef __SSE2__
-        // Four pixels at a time, each byte in a 16-bit lane as scaledBytes has it.
-        const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1);
-        const __m128i keeps = _mm_set1_epi16(static_cast<short>(keep));
-        const __m128i adds = _mm_set1_epi32(static_cast<int>(own));
-        const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
-        auto scale = [&](__m128i lanes) {
-            const __m128i product = _mm_mullo_epi16(lanes, keeps);
-            return _mm_srli_epi16(
-                _mm_add_epi16(_mm_add_epi16(product, ones), _mm_srli_epi16(product, 8)), 8);
-        };
-        for (; x + 4 <= drawn.w; x += 4) {
-            __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            four = _mm_packus_epi16(scale(_mm_unpacklo_epi8(four, zero)),
-                                    scale(_mm_unpackhi_epi8(four, zero)));
-            four = _mm_and_si128(_mm_add_epi32(four, adds), colours);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
-        }
-#endif
-        for (; x + 2 <= drawn.w; x += 2) {
-            uint64_t two;
-            std::memcpy(&two, row + x, 8);
-            two = (added + scaledBytes(two, keep)) & kColours;
-            std::memcpy(row + x, &two, 8);
-        }
-        if (x < drawn.w)
-            row[x] = static_cast<Uint32>((added + scaledBytes(row[x], keep)) & kColours);
-    }
+    const Uint32 own = ownShare(colour, a);
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y)
+        blendRun(rowOf(frame, y) + drawn.x, drawn.w, own, 255 - a);
     return true;
 }
 
@@ -891,6 +963,67 @@ void SdlRenderDevice::drawTriangles(std::span<const Vertex> vertices, TextureId 
                        static_cast<int>(sdl.size()), nullptr, 0);
 }
 
+namespace {
+
+bool samePoint(Vec2 a, Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// How many triangles from `first` on make a closed convex fan of one colour (a disc: each
+// triangle the centre and two rim points in turn, the last rim point back at the first); 0 when
+// they do not.
+size_t plainFan(std::span<const Vertex> v, size_t first) {
+    const Vec2 centre = v[first].position;
+    const SDL_Color colour = toSdl(v[first].color);
+    auto sameColour = [&](const Vertex& each) {
+        const SDL_Color c = toSdl(each.color);
+        return c.r == colour.r && c.g == colour.g && c.b == colour.b && c.a == colour.a;
+    };
+    float winding = 0;
+    size_t count = 0;
+    for (size_t i = first; i + 2 < v.size(); i += 3, ++count) {
+        const Vec2 a = v[i + 1].position, b = v[i + 2].position;
+        if (!samePoint(v[i].position, centre) || (i > first && !samePoint(a, v[i - 1].position)) ||
+            !sameColour(v[i]) || !sameColour(v[i + 1]) || !sameColour(v[i + 2]))
+            break;
+        const float turn = cross(a - centre, b - centre);
+        if (turn == 0 || (winding != 0 && (turn > 0) != (winding > 0))) return 0;
+        winding = turn;
+        // Convex: the rim turns the same way at every point.
+        if (i > first && cross(a - v[i - 2].position, b - a) * turn < 0) return 0;
+        if ((b - v[first + 1].position).length() < 1e-3f) {
+            const Vec2 second = v[first + 2].position;
+            return count >= 2 && cross(b - a, second - b) * turn >= 0 ? count + 1 : 0;
+        }
+    }
+    return 0;
+}
+
+// The pixels whose centres are inside a convex polygon (its rim, in order), each blended once.
+void fillConvex(SDL_Surface* frame, PixelRect area, std::span<const Vec2> rim, SDL_Color colour) {
+    float y0 = rim[0].y, y1 = y0;
+    for (const Vec2& p : rim) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    const int top = std::max(area.y, static_cast<int>(std::floor(y0)));
+    const int bottom = std::min(area.y + area.h, static_cast<int>(std::ceil(y1)));
+    const Uint32 own = ownShare(colour, colour.a), keep = 255 - colour.a;
+    for (int y = top; y < bottom; ++y) {
+        const float py = float(y) + 0.5f;
+        float left = INFINITY, right = -INFINITY;
+        for (size_t k = 0; k < rim.size(); ++k) {
+            const Vec2 a = rim[k], b = rim[(k + 1) % rim.size()];
+            if ((a.y <= py) == (b.y <= py)) continue;  // the row's centre line misses this edge
+            const float x = a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+        if (!(left < right)) continue;
+        const int first = std::max(area.x, static_cast<int>(std::ceil(left - 0.5f)));
+        const int last = std::min(area.x + area.w, static_cast<int>(std::ceil(right - 0.5f)));
+        if (first < last) blendRun(rowOf(frame, y) + first, last - first, own, keep);
+    }
+}
+
+}  // namespace
+
 // Each pixel whose centre is inside a triangle (on a shared edge, in exactly one of the two)
 // takes the vertex colours and texture coordinates interpolated there, the nearest texel
 // modulated by the colour and blended as SDL blends. SDL's own triangles make a surface for
@@ -907,6 +1040,16 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
     // triangles sharing it (in opposite directions) exactly one does.
     auto owns = [](Vec2 p, Vec2 q) { return q.y > p.y || (q.y == p.y && q.x < p.x); };
     for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        // A disc of one colour is filled as the polygon its fan makes: a run a row, instead of
+        // a run a row for each of its triangles.
+        if (const size_t fan = texture ? 0 : plainFan(vertices, i); fan > 0) {
+            rim_.clear();
+            for (size_t k = 0; k < fan; ++k) rim_.push_back(vertices[i + 3 * k + 1].position);
+            const SDL_Color colour = toSdl(vertices[i].color);
+            if (colour.a > 0) fillConvex(frame, area, rim_, colour);
+            i += 3 * (fan - 1);
+            continue;
+        }
         const Vertex* t[3] = {&vertices[i], &vertices[i + 1], &vertices[i + 2]};
         float doubled = cross(t[1]->position - t[0]->position, t[2]->position - t[0]->position);
         if (doubled < 0) std::swap(t[1], t[2]), doubled = -doubled;
@@ -922,6 +1065,20 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
                           std::memcmp(&colour[0], &colour[2], sizeof colour[0]) == 0;
         const float tw = texture ? float(texture->size.width) : 0;
         const float th = texture ? float(texture->size.height) : 0;
+        // One colour without a texture (a particle's disc): every pixel of a row's run blends
+        // the same, and the run is found by testing its ends (each edge's test changes once
+        // along a row).
+        const bool plain = !texture && flat;
+        if (plain && colour[0].a == 0) continue;
+        const Uint32 own = ownShare(colour[0], colour[0].a), keep = 255 - colour[0].a;
+        auto covers = [&](int x, float py) {
+            const Vec2 p{float(x) + 0.5f, py};
+            for (int k = 0; k < 3; ++k) {
+                const float e = cross(edges[k][1] - edges[k][0], p - edges[k][0]);
+                if (!(e > 0 || (e == 0 && owned[k]))) return false;
+            }
+            return true;
+        };
         for (int y = box.y; y < box.y + box.h; ++y) {
             Uint32* row = rowOf(frame, y);
             // Each edge bounds the row's pixels on one side; a pixel of margin, then the exact
@@ -938,6 +1095,13 @@ bool SdlRenderDevice::mapTriangles(std::span<const Vertex> vertices, const Textu
             }
             const int first = std::max(box.x, static_cast<int>(std::floor(from)));
             const int last = std::min(box.x + box.w, static_cast<int>(std::ceil(to)));
+            if (plain) {
+                int begin = first, end = last;
+                while (begin < end && !covers(begin, py)) ++begin;
+                while (end > begin && !covers(end - 1, py)) --end;
+                blendRun(row + begin, end - begin, own, keep);
+                continue;
+            }
             for (int x = first; x < last; ++x) {
                 const Vec2 p{float(x) + 0.5f, py};
                 float weight[3];

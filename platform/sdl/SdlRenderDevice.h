@@ -136,6 +136,7 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_map<std::string, TextureId> loaded_;  // "path|WxH"
     std::vector<SDL_Vertex> vertices_;  // kept between draws, so drawing allocates nothing
     std::vector<int> columns_;  // an upright mapped quad's texel column for each pixel of a row
+    std::vector<Vec2> rim_;     // the polygon a fan of triangles makes
     std::unordered_set<std::string> failed_;  // paths already reported
     std::optional<Color> pendingClear_;       // asked for, not done yet
     std::optional<PixelRect> clip_;

@@ -1,10 +1,12 @@
-// qimbrel-pictures: rasterises the pictures of the game's first frame (the splash) at each screen
-// size given, into the folder the game reads them from, so the splash shows without rasterising.
+// qimbrel-pictures: rasterises the pictures of the game's first frame (the splash) and of the win
+// panel at each screen size given, into the folder the game reads them from, so the splash and
+// the first win show without rasterising.
 #include <cstdio>
 #include <string>
 
 #include "platform/app/GameServices.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/UiGraphic.h"
 
 // qimbrel-pictures FOLDER WxH...
 int main(int argc, char** argv) {
@@ -23,10 +25,23 @@ int main(int argc, char** argv) {
         log.setQuiet(true);
         qb::Trace trace;
         qb::GameServices services(setup, qb::BuildSettings{}, log, trace);
-        services.engine().loadScene(0);
+        qb::Engine& engine = services.engine();
+        engine.loadScene(0);
         services.frame(1.0 / 60);
         services.present();
-        if (!services.engine().service<qb::Graphics>()->writePictures(argv[1])) {
+        // The level screen with its win panel up, every part of it shown.
+        engine.loadScene(1);
+        services.frame(1.0 / 60);
+        for (const char* path : {"Canvas/WinPanel", "Canvas/WinsubPanel",
+                                 "Canvas/WinsubPanel/Star0", "Canvas/WinsubPanel/Star1",
+                                 "Canvas/WinsubPanel/Star2", "Canvas/WinsubPanel/WinParticle"})
+            if (qb::GameObject* part = engine.find(path)) {
+                part->setActive(true);
+                if (auto* graphic = part->getComponent<qb::UiGraphic>()) graphic->tint.a = 1;
+            }
+        services.frame(1.0 / 60);
+        services.present();
+        if (!engine.service<qb::Graphics>()->writePictures(argv[1])) {
             std::fprintf(stderr, "qimbrel-pictures: cannot write the pictures into %s\n", argv[1]);
             return 1;
         }

@@ -26,6 +26,65 @@ TEST_F(UiGraphicTest, TextIsRenderedAgainOnlyWhenItChanges) {
     EXPECT_EQ(text.renderCount(), first + 1);
 }
 
+// A button popping in scales its label: the label keeps the one image it has at rest, drawn at
+// the scaled size (here within the middle of its box at half scale), and rest looks as before.
+TEST_F(UiGraphicTest, TextScaledByItsParentIsDrawnFromItsRestingImage) {
+    GameObject& canvas = uiCanvas();
+    GameObject& button = engine.createObject("Button", &canvas.transform());
+    button.addComponent<RectTransform>()->sizeDelta = {1000, 400};
+    GameObject& label = engine.createObject("Label", &button.transform());
+    auto* rt = label.addComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    Text* t = label.addComponent<Text>();
+    t->setText("Next level");
+    t->block.fontSize = 150;
+    t->block.color = {1, 1, 1, 1};
+    const PixelRect whole{0, 0, kScreen.width, kScreen.height};
+    frame.render();
+    const std::vector<uint32_t> rest = device.readPixels(whole);
+    const int first = text.renderCount();
+    auto inked = [&](PixelRect r) {  // pixels of the text (white over the blue background)
+        int count = 0;
+        for (uint32_t p : device.readPixels(r)) count += (p >> 16 & 0xFF) > 0x80;
+        return count;
+    };
+    const PixelRect box{10, 215, 250, 50};  // the button's box on screen: 1000 x 400 at 1/4
+    const int atRest = inked(box);
+    ASSERT_GT(atRest, 200);
+    for (float s : {0.0f, 0.2f, 0.5f, 0.83f, 1.0f}) {
+        button.transform().setLocalScale({s, s, 1});
+        frame.render();
+        if (s == 0.5f) {
+            EXPECT_EQ(inked({72, 227, 126, 26}), inked(box)) << "all of it in the middle half";
+            EXPECT_NEAR(inked(box), atRest / 4.0, atRest / 8.0);
+        }
+    }
+    EXPECT_EQ(text.renderCount(), first);
+    EXPECT_EQ(device.readPixels(whole), rest);
+}
+
+// A hidden text prepared ahead is rasterised as the next drawn frame ends, not in the logic
+// before it: shown later, it draws that image.
+TEST_F(UiGraphicTest, PreparedTextShowsWithoutRasterisingAgain) {
+    GameObject& canvas = uiCanvas();
+    GameObject& label = engine.createObject("Label", &canvas.transform());
+    label.addComponent<RectTransform>()->sizeDelta = {800, 200};
+    Text* t = label.addComponent<Text>();
+    t->setText("Well done!");
+    label.setActive(false);
+    frame.render();
+    const int before = text.renderCount();
+    t->prepare(graphics);
+    EXPECT_EQ(text.renderCount(), before);
+    frame.render();
+    EXPECT_EQ(text.renderCount(), before + 1);
+    label.setActive(true);
+    frame.render();
+    EXPECT_EQ(text.renderCount(), before + 1);
+}
+
 TEST_F(UiGraphicTest, HorizontalFillCoversItsShareFromTheLeft) {
     GameObject& canvas = uiCanvas();
     GameObject& bar = engine.createObject("Bar", &canvas.transform());

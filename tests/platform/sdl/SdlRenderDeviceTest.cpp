@@ -174,9 +174,15 @@ TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
     constexpr int kSize = 64;
     // Every alpha, and colours that round differently, so a formula off by one shows.
     std::vector<uint32_t> translucent(kSize * kSize), opaque(kSize * kSize), backdrop(400 * 400);
+    // Runs of opaque and of clear texels between translucent ones, as a panel's picture has.
+    std::vector<uint32_t> patchy(kSize * kSize);
     for (uint32_t i = 0; i < translucent.size(); ++i) {
         translucent[i] = (i * 7 % 256) << 24 | (i * 13 % 256) << 16 | (i * 29 % 256) << 8 | i % 256;
         opaque[i] = translucent[i] | 0xFF000000u;
+        const uint32_t column = (i + i / kSize) % kSize;
+        patchy[i] = column < 24   ? opaque[i]
+                    : column < 40 ? translucent[i] & 0xFFFFFFu
+                                  : translucent[i];
     }
     for (uint32_t i = 0; i < backdrop.size(); ++i) backdrop[i] = 0xFF000000u | i * 2654435761u >> 8;
     const std::vector<uint32_t> plain(16 * 16, 0x9E1E1A2Eu);  // one colour at 62 % alpha
@@ -192,6 +198,9 @@ TEST_F(SdlRenderDeviceTest, OwnCopiesMatchSdlsBlitPixelForPixel) {
         {"faded, opaque", opaque, kSize, {100, 20, kSize, kSize}, {1, 1, 1, 0.5f}},
         {"coloured, opaque", opaque, kSize, {-20, 370, kSize, kSize}, {0.3f, 1, 0.6f, 1}},
         {"opaque at its own size, cut by the edge", opaque, kSize, {360, -10, kSize, kSize}, {}},
+        {"translucent at its own size", translucent, kSize, {37, 52, kSize, kSize}, {}},
+        {"patchy at its own size, cut by the edge", patchy, kSize, {-13, 351, kSize, kSize}, {}},
+        {"patchy at its own size", patchy, kSize, {151, 97, kSize, kSize}, {}},
         {"translucent, scaled up", translucent, kSize, {37, 52, 150, 97}, {}},
         {"translucent, scaled down", translucent, kSize, {200, 210, 41, 29}, {}},
         {"opaque, scaled", opaque, kSize, {120, 260, 90, 131}, {}},
@@ -272,6 +281,96 @@ TEST_F(SdlRenderDeviceTest, MappedQuadsAndTrianglesCoverEachPixelOnce) {
     EXPECT_TRUE(near(pixel({300, 250}), kBlack));
 }
 
+// Discs of ten triangles of one colour, at sizes and alphas that put pixel centres on edges
+// and round differently: as fans (centre first, the last rim point at a full turn), or the same
+// triangles with their corners in another order.
+std::vector<Vertex> discs(bool asFans) {
+    std::vector<Vertex> shapes;
+    for (int i = 0; i < 24; ++i) {
+        const Color colour{(i * 37 % 256) / 255.0f, (i * 91 % 256) / 255.0f,
+                           (i * 53 % 256) / 255.0f, (i * 41 % 256 + 1) / 256.0f};
+        const Vec2 centre{float(20 + i * 53 % 360), float(20 + i * 97 % 360)};
+        const float radius = 4.5f + float(i % 7) * 6.25f;
+        auto rim = [&](int n) {
+            const float a = float(n) * 2 * static_cast<float>(M_PI) / 10;
+            return centre + Vec2{std::cos(a) * radius, std::sin(a) * radius};
+        };
+        for (int k = 0; k < 10; ++k) {
+            const Vertex c{centre, colour, {}}, a{rim(k), colour, {}}, b{rim(k + 1), colour, {}};
+            shapes.insert(shapes.end(), asFans ? std::initializer_list<Vertex>{c, a, b}
+                                               : std::initializer_list<Vertex>{a, b, c});
+        }
+    }
+    return shapes;
+}
+
+std::vector<uint32_t> noise(int pixels) {
+    std::vector<uint32_t> texels(static_cast<size_t>(pixels));
+    for (uint32_t i = 0; i < texels.size(); ++i) texels[i] = 0xFF000000u | i * 2654435761u >> 8;
+    return texels;
+}
+
+// Triangles of one colour without a texture are filled a row's run at a time: the same pixels,
+// blended the same, as those triangles drawn pixel by pixel with a white texture.
+TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
+    std::vector<Vertex> shapes = discs(false);
+    const Color half{0.2f, 0.9f, 0.4f, 0.5f};
+    for (const Vec2 p : {Vec2{-30, 200}, Vec2{150.5f, 0.5f}, Vec2{399, 399}})
+        shapes.insert(shapes.end(),
+                      {{p, half, {}}, {{200, 210}, half, {}}, {{120, 390}, half, {}}});
+    const std::vector<uint32_t> backdrop = noise(400 * 400);
+    SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+    for (SdlRenderDevice* each : {&device, &textured}) {
+        const TextureId ground = each->createTextureFromPixels(400, 400, backdrop);
+        each->drawQuad({ground, placed({200, 200}, {400, 400}, 0), {}, {}});
+    }
+    device.drawTriangles(shapes);
+    const TextureId white = textured.createTextureFromPixels(1, 1, std::vector<uint32_t>{~0u});
+    textured.drawTriangles(shapes, white);
+    const std::vector<uint32_t> spans = device.readPixels({0, 0, 400, 400});
+    const std::vector<uint32_t> each = textured.readPixels({0, 0, 400, 400});
+    int differing = 0;
+    for (size_t i = 0; i < spans.size(); ++i) differing += spans[i] != each[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(spans, backdrop) << "the shapes were drawn";
+}
+
+// A fan of one colour (a particle's disc) is filled as its polygon, each pixel whose centre is
+// inside blended once: against its triangles drawn one by one, only pixels whose centres lie on
+// an edge (within float rounding) may differ.
+TEST_F(SdlRenderDeviceTest, DiscsOfOneColourBlendEachPixelInsideOnce) {
+    const std::vector<Vertex> fans = discs(true);
+    const std::vector<uint32_t> backdrop = noise(400 * 400);
+    SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+    for (SdlRenderDevice* each : {&device, &textured}) {
+        const TextureId ground = each->createTextureFromPixels(400, 400, backdrop);
+        each->drawQuad({ground, placed({200, 200}, {400, 400}, 0), {}, {}});
+    }
+    device.drawTriangles(fans);
+    const TextureId white = textured.createTextureFromPixels(1, 1, std::vector<uint32_t>{~0u});
+    textured.drawTriangles(fans, white);
+    auto onAnEdge = [&](Vec2 p) {
+        for (size_t i = 0; i < fans.size(); i += 3)
+            for (int k = 0; k < 3; ++k) {
+                const Vec2 a = fans[i + k].position, ab = fans[i + (k + 1) % 3].position - a;
+                const float along = std::clamp(
+                    ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f,
+                    1.0f);
+                if ((p - (a + ab * along)).length() < 1e-2f) return true;
+            }
+        return false;
+    };
+    const std::vector<uint32_t> filled = device.readPixels({0, 0, 400, 400});
+    const std::vector<uint32_t> each = textured.readPixels({0, 0, 400, 400});
+    int differing = 0, changed = 0;
+    for (int i = 0; i < 400 * 400; ++i) {
+        changed += filled[i] != (backdrop[i] | 0xFF000000u);
+        differing += filled[i] != each[i] && !onAnEdge({i % 400 + 0.5f, i / 400 + 0.5f});
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(changed, 10000) << "the discs were drawn";
+}
+
 // An upright picture scaled by a fraction and reaching past the frame is mapped too: every
 // pixel takes the texel nearest its centre. Each texel holds its own column and row, and the
 // scales put no pixel centre near a texel's edge, so the expected texel is exact.
@@ -336,22 +435,32 @@ TEST_F(SdlRenderDeviceTest, ClearShowsWhereverTheDrawsAfterItLeaveIt) {
         Corners at;
         Color tint;
         std::optional<PixelRect> clip;
+        int side = 400;  // of the picture: other sides are stretched
     };
     const Case cases[] = {
         {"an opaque picture over all of it", whole, {}, std::nullopt},
+        {"stretched over all of it", whole, {}, std::nullopt, 250},
+        {"stretched past every edge", placed({190, 210}, {480, 470}, 0), {}, std::nullopt, 250},
+        {"stretched, short of the bottom",
+         placed({200, 198}, {420, 397}, 0),
+         {},
+         std::nullopt,
+         250},
+        {"stretched under a clip", whole, {}, PixelRect{10, 0, 390, 400}, 250},
         {"one pixel short of the left edge", placed({201, 200}, {400, 400}, 0), {}, std::nullopt},
         {"under a clip", whole, {}, PixelRect{0, 0, 200, 400}},
         {"faded", whole, {1, 1, 1, 0.5f}, std::nullopt},
         {"tinted", whole, {0.5f, 1, 1, 1}, std::nullopt},
         {"turned", placed({200, 200}, {400, 400}, 10), {}, std::nullopt},
     };
-    const TextureId picture = device.createTextureFromPixels(400, 400, blue);
     const TextureId green = solid(0xFF00FF00);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device.drawQuad({green, whole});  // what the last frame left
+        const std::span<const uint32_t> texels(blue.data(), size_t(c.side) * size_t(c.side));
+        const TextureId picture = device.createTextureFromPixels(c.side, c.side, texels);
         SdlRenderDevice fresh{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
-        const TextureId freshPicture = fresh.createTextureFromPixels(400, 400, blue);
+        const TextureId freshPicture = fresh.createTextureFromPixels(c.side, c.side, texels);
         for (auto [on, texture] : {std::pair{&device, picture}, std::pair{&fresh, freshPicture}}) {
             on->clear({1, 0, 0, 1});
             if (on == &fresh) on->readPixels({0, 0, 1, 1});  // the clear done before any draw
@@ -360,6 +469,7 @@ TEST_F(SdlRenderDeviceTest, ClearShowsWhereverTheDrawsAfterItLeaveIt) {
             on->setClip(std::nullopt);
         }
         EXPECT_EQ(device.readPixels({0, 0, 400, 400}), fresh.readPixels({0, 0, 400, 400}));
+        device.destroyTexture(picture);
     }
     device.clear({0, 0, 1, 1});
     EXPECT_EQ(pixel({5, 5}), 0xFF0000FFu);  // read before any draw
