@@ -31,6 +31,15 @@ long Graphics::widthAt(const Picture& p, float density) const {
     return std::max(1L, std::lround(p.native.width * std::clamp(density, 0.01f, 8.0f)));
 }
 
+// Given a width alone, the rasteriser fits the height to it and rounds it up (in floats). Where
+// that lands a pixel or more from the height drawn, the drawn height is asked for: a picture a
+// pixel off the size it is drawn at is scaled texel by texel into the frame instead of copied.
+int Graphics::heightAt(const Picture& p, int width, float density) const {
+    const float fitted = std::ceil(float(p.native.height) * (float(width) / float(p.native.width)));
+    const float drawn = float(p.native.height) * std::clamp(density, 0.01f, 8.0f);
+    return std::abs(fitted - drawn) < 1 ? 0 : std::max(1, static_cast<int>(std::lround(drawn)));
+}
+
 TextureId Graphics::texture(const Sprite& sprite, float density) {
     if (sprite.texture.valid() || sprite.path.empty()) return sprite.texture;
     Picture& p = picture(sprite.path);
@@ -50,12 +59,14 @@ TextureId Graphics::texture(const Sprite& sprite, float density) {
             }
             const TextureId texture = device_.createTextureFromPixels(
                 pixels->size.width, pixels->size.height, pixels->pixels);
+            const int height = d->height;
             p.decoding.erase(d);
-            return made(p, width, texture);
+            return made(p, width, height, texture);
         }
+    const int height = heightAt(p, width, density);
     if (const TextureId read = readPrerendered(sprite.path, p, width); read.valid())
-        return made(p, width, read);
-    return made(p, width, device_.loadTexture(p.file, width, 0));
+        return made(p, width, height, read);
+    return made(p, width, height, device_.loadTexture(p.file, width, height));
 }
 
 std::optional<PixelImage> Graphics::pixels(const Sprite& sprite, int width) {
@@ -114,7 +125,8 @@ TextureId Graphics::readPrerendered(const std::string& path, const Picture& p, i
 bool Graphics::writePictures(const std::filesystem::path& folder) const {
     for (const auto& [path, p] : pictures_)
         for (const Picture::Made& made : p.made) {
-            const std::optional<PixelImage> image = device_.decodePixels(p.file, made.width, 0);
+            const std::optional<PixelImage> image =
+                device_.decodePixels(p.file, made.width, made.height);
             if (!image) return false;
             PrerenderedHeader header;
             header.svgHash = fileHash(p.file);
@@ -132,11 +144,11 @@ bool Graphics::writePictures(const std::filesystem::path& folder) const {
     return true;
 }
 
-TextureId Graphics::made(Picture& p, int width, TextureId texture) {
+TextureId Graphics::made(Picture& p, int width, int height, TextureId texture) {
     if (!texture.valid()) return {};
     const PixelSize size = device_.textureSize(texture);
     const size_t bytes = size_t(size.width) * size_t(size.height) * 4;
-    p.made.push_back({width, texture, bytes, frame_});
+    p.made.push_back({width, height, texture, bytes, frame_});
     cachedBytes_ += bytes;
     return texture;
 }
@@ -198,7 +210,7 @@ void Graphics::prepare(const std::string& file) {
     for (auto& [path, p] : pictures_) p.decoding.clear();
     struct Job {
         std::string file;
-        int width;
+        int width, height;
         std::promise<std::optional<PixelImage>> pixels;
     };
     std::vector<Job> jobs;
@@ -206,19 +218,22 @@ void Graphics::prepare(const std::string& file) {
         Picture& p = picture(svg);
         if (p.native.width <= 0) continue;
         // File sprites have 100 pixels a unit, drawn at scale 1 in the world.
-        const int width = static_cast<int>(widthAt(p, worldPixelsPerUnit_ / 100));
+        const float density = worldPixelsPerUnit_ / 100;
+        const int width = static_cast<int>(widthAt(p, density));
         auto known = [&](const auto& list) {
             return std::any_of(list.begin(), list.end(),
                                [&](const auto& each) { return each.width == width; });
         };
         if (known(p.made) || known(p.decoding)) continue;
-        Job& job = jobs.emplace_back(Job{p.file, width, {}});
-        p.decoding.push_back({width, job.pixels.get_future().share()});
+        const int height = heightAt(p, width, density);
+        Job& job = jobs.emplace_back(Job{p.file, width, height, {}});
+        p.decoding.push_back({width, height, job.pixels.get_future().share()});
     }
     if (jobs.empty()) return;
     decoders_.push_back(
         std::async(std::launch::async, [&device = device_, jobs = std::move(jobs)]() mutable {
-            for (Job& job : jobs) job.pixels.set_value(device.decodePixels(job.file, job.width, 0));
+            for (Job& job : jobs)
+                job.pixels.set_value(device.decodePixels(job.file, job.width, job.height));
         }));
 }
 

@@ -82,13 +82,14 @@ class Graphics {
         PixelSize native;
         struct Made {
             int width;
+            int height;  // asked of the rasteriser; 0: fitted to the width
             TextureId texture;
             size_t bytes;
             uint64_t lastDrawn;
         };
         std::vector<Made> made;
         struct Decoding {
-            int width;
+            int width, height;
             std::shared_future<std::optional<PixelImage>> pixels;
         };
         std::vector<Decoding> decoding;  // prepared, not drawn yet
@@ -105,7 +106,8 @@ class Graphics {
     void release(Picture& p, size_t made);
     TextureId readPrerendered(const std::string& path, const Picture& p, int width);
     long widthAt(const Picture& p, float density) const;
-    TextureId made(Picture& p, int width, TextureId texture);
+    int heightAt(const Picture& p, int width, float density) const;
+    TextureId made(Picture& p, int width, int height, TextureId texture);
     bool releaseOldest();
 
     RenderDevice& device_;

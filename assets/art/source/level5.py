@@ -67,7 +67,7 @@ def garden(m, my):
             b += scenery.flower(fx, 2230 + (k % 2) * 40, (ROSE_LIGHT, GOLD, WHITE, PURPLE)[k % 4])
         b += scenery.bush(cx - 300, 1700, 240)
     b += butterfly(300, 1000) + butterfly(1260, 1160)
-    return svg(W + 2 * m, H + 2 * my, b, viewbox=(-m, -my, W + 2 * m, H + 2 * my), defs=defs)
+    return svg(W + 2 * m, H + 2 * my, stage_under(m, my) + b, viewbox=(-m, -my, W + 2 * m, H + 2 * my), defs=defs)
 
 
 def rose(x, y, r):

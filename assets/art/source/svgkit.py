@@ -57,9 +57,18 @@ def svg(width, height, body, viewbox=None, defs=""):
 BG_W, BG_H = 1500, 2700
 BLEED_X, BLEED_Y = 300, 700
 
+# The camera's clear colour, laid under every background past its edges: the picture is opaque to
+# its last texel, so it is copied rather than blended, and where the scene leaves a gap (level 9's
+# fence) it shows the colour the frame showed through it.
+STAGE = "#2B2838"
+
+def stage_under(mx, my):
+    """The clear colour under a background drawn mx and my past the scene, and 10 beyond that."""
+    return rect(-mx - 10, -my - 10, BG_W + 2 * mx + 20, BG_H + 2 * my + 20, 0, STAGE)
+
 def background_svg(body, defs=""):
     """A level background: the 1500 x 2700 scene in its own coordinates, drawn with its bleed."""
-    return svg(BG_W + 2 * BLEED_X, BG_H + 2 * BLEED_Y, body,
+    return svg(BG_W + 2 * BLEED_X, BG_H + 2 * BLEED_Y, stage_under(BLEED_X, BLEED_Y) + body,
                (-BLEED_X, -BLEED_Y, BG_W + 2 * BLEED_X, BG_H + 2 * BLEED_Y), defs)
 
 def write(rel, text):

@@ -175,3 +175,33 @@ TEST_F(GraphicsTest, PrerenderedPicturesAreReadWhileTheirSvgIsUnchanged) {
     std::ofstream(root / "red.svg", std::ios::app) << "<!-- changed -->\n";
     EXPECT_EQ(firstTexel(root), 0xFFFF0000u);
 }
+
+// A picture is rasterised within a pixel of the height it is drawn at, so that it is copied at its
+// own size: where the height fitted to its rounded width lands a pixel or more off (a tall level
+// background at 540 x 960), the drawn height is asked for, however the picture is made; elsewhere
+// the fitted height stays.
+TEST_F(GraphicsTest, PicturesAreMadeWithinAPixelOfTheHeightTheyAreDrawnAt) {
+    const std::filesystem::path root = templates(
+        {{"tall.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="210" height="410" viewBox="0 0 210 410">)"
+          R"(<rect width="210" height="410" fill="#4D8FE8"/></svg>)"},
+         {"level.json", R"({"objects": [{"components": [{"sprite": "tall.svg"}]}]})"}});
+    const struct {
+        float density;
+        PixelSize size;  // drawn 74.67 x 145.78 and 149.33 x 291.56
+    } cases[] = {{16.f / 45, {75, 146}}, {32.f / 45, {149, 291}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.density);
+        Graphics loaded(device, &text, root);
+        EXPECT_EQ(device.textureSize(loaded.texture(Sprite{"tall.svg"}, c.density)), c.size);
+        const std::filesystem::path pictures = root / ("pictures" + std::to_string(c.size.width));
+        ASSERT_TRUE(loaded.writePictures(pictures));
+        Graphics read(device, &text, root);
+        read.setPrerendered(pictures);
+        EXPECT_EQ(device.textureSize(read.texture(Sprite{"tall.svg"}, c.density)), c.size);
+        Graphics prepared(device, &text, root);
+        prepared.setWorldPixelsPerUnit(c.density * 100);
+        prepared.prepare("level.json");
+        EXPECT_EQ(device.textureSize(prepared.texture(Sprite{"tall.svg"}, c.density)), c.size);
+    }
+}
