@@ -728,6 +728,29 @@ TEST_F(SdlRenderDeviceTest, EditedTextureShowsItsUpdates) {
     EXPECT_EQ(device.textureSize(canvas), (PixelSize{}));
 }
 
+// A texture made before the frame is presented takes over one of its size given back in it: it
+// shows only its own texels, and is opaque or see-through as they are, not as the one before
+// was (one see-through texel in its last row keeps the clear under it).
+TEST_F(SdlRenderDeviceTest, ATextureMadeAfterOneOfItsSizeIsGivenBackIsItsOwn) {
+    const Corners whole = placed({200, 200}, {400, 400}, 0);
+    std::vector<uint32_t> green(400 * 400), holed(400 * 400);
+    for (uint32_t i = 0; i < green.size(); ++i)  // not one colour: that would be a fill
+        green[i] = 0xFF00FF00u + i % 400 / 4, holed[i] = 0xFF0000FFu - i % 400 / 4;
+    holed.back() = 0;
+    const TextureId before = device.createTextureFromPixels(400, 400, green);
+    device.drawQuad({before, whole});
+    device.destroyTexture(before);
+    const TextureId after = device.createTextureFromPixels(400, 400, holed);
+    EXPECT_EQ(device.textureSize(after), (PixelSize{400, 400}));
+    device.clear({1, 0, 0, 1});
+    device.drawQuad({after, whole});
+    EXPECT_EQ(pixel({0, 0}) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(pixel({398, 399}) & 0xFFFFFF, holed[400 * 400 - 2] & 0xFFFFFF);
+    EXPECT_EQ(pixel({399, 399}) & 0xFFFFFF, kRed);
+    device.present();  // what was given back goes now
+    EXPECT_EQ(device.textureSize(before), PixelSize{});
+}
+
 TEST_F(SdlRenderDeviceTest, ScreenshotIsAnOpaqueRgbPngOfTheFrame) {
     ScratchFolder folder;
     device.clear({0, 0, 1, 1});
