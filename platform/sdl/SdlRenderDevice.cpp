@@ -789,6 +789,17 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
                         source.x +
                         std::clamp(static_cast<int>(u * float(source.w)), 0, source.w - 1);
                 columnsFirst = first, columnsLast = last;
+                // Runs of pixels whose texels lie side by side: a copy takes each as one row of
+                // texels (a picture drawn about its own size is a run or two a row).
+                columnRuns_.clear();
+                for (int x = first; x < last;) {
+                    int end = x + 1;
+                    while (end < last &&
+                           columns_[size_t(end - first)] == columns_[size_t(end - 1 - first)] + 1)
+                        ++end;
+                    columnRuns_.push_back({x, end - x});
+                    x = end;
+                }
             }
             const int ty =
                 source.y + std::clamp(static_cast<int>(v * float(source.h)), 0, source.h - 1);
@@ -798,8 +809,9 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
                 forShownRuns(y, first, last, [&](int x0, int x1) {
                     for (int x = x0; x < x1; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
                 });
-            } else if (m.copies()) {
-                for (int x = first; x < last; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
+            } else if (m.copies()) {  // the frame ignores the texels' alpha byte
+                for (const auto [x, length] : columnRuns_)
+                    std::memcpy(row + x, texels + column[x], size_t(length) * 4);
             } else
                 for (int x = first; x < last; ++x) plot(row[x], texels[column[x]], m);
             continue;

@@ -145,8 +145,9 @@ class SdlRenderDevice : public RenderDevice {
     std::unordered_map<std::string, TextureId> loaded_;  // "path|WxH"
     std::vector<SDL_Vertex> vertices_;  // kept between draws, so drawing allocates nothing
     std::vector<int> columns_;  // an upright mapped quad's texel column for each pixel of a row
-    std::unordered_set<std::string> failed_;  // paths already reported
-    std::optional<Color> pendingClear_;       // asked for, not done yet
+    std::vector<std::pair<int, int>> columnRuns_;  // its runs of adjacent columns: first x, length
+    std::unordered_set<std::string> failed_;       // paths already reported
+    std::optional<Color> pendingClear_;            // asked for, not done yet
     std::optional<PixelRect> clip_;
     std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
     ActiveMask mask_;                      // in force while masking_

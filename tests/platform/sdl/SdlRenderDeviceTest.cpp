@@ -287,7 +287,11 @@ TEST_F(SdlRenderDeviceTest, ScaledUprightQuadsPastTheFrameTakeTheTexelAtEachPixe
     };
     const Case cases[] = {{"past the left edge, grown by half", -10.25f, 120.25f, 1.5f},
                           {"past the bottom, grown by a quarter", 201.4f, 370.4f, 1.25f},
-                          {"past the top, shrunk", 17.25f, -7.75f, 0.5f}};
+                          {"past the top, shrunk", 17.25f, -7.75f, 0.5f},
+                          // About their own size: long runs of adjacent texels, one repeated
+                          // or one stepped over.
+                          {"past the right edge, grown a little", 380.4f, 50.25f, 1.03f},
+                          {"past the top, shrunk a little", 100.3f, -3.3f, 0.97f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device.clear({0, 0, 0, 1});
