@@ -369,6 +369,13 @@ PixelSize SdlRenderDevice::textureSize(TextureId texture) const {
 void SdlRenderDevice::destroyTexture(TextureId texture) {
     if (!find(texture)) return;
     Texture& slot = textures_[texture.value - 1];
+    // A few are enough for a level change; without presents (a game run headless without
+    // drawing) the oldest go at once.
+    constexpr size_t kMaxSpares = 4;
+    if (spare_.size() == kMaxSpares) {
+        SDL_DestroyTexture(spare_.front().sdl);
+        spare_.erase(spare_.begin());
+    }
     spare_.push_back({slot.size, slot.sdl});
     slot = {};
     std::erase_if(loaded_, [&](const auto& entry) { return entry.second == texture; });
