@@ -60,11 +60,8 @@ void GameManager::start() {
     }
     if (AudioManager::manager) AudioManager::manager->StartMusic();
     initLevel();
-    if (config && PuzzleManager::manager) {
-        const std::optional<int> rateLevel = GetData::parseDecimal(config->mydata.level);
-        if (rateLevel && PuzzleManager::manager->Level() == *rateLevel)
-            PuzzleManager::manager->EnableRatePopup();
-    }
+    if (PuzzleManager* pm = PuzzleManager::manager; pm && pm->RatesAt(pm->Level()))
+        pm->EnableRatePopup();
 }
 
 void GameManager::initLevel() {

@@ -125,11 +125,31 @@ void PuzzleManager::LoadPuzzle() {
     gm->QueHandAnimation();
 }
 
+namespace {
+
+void preparePictures(const qb::GameObject& object, qb::Graphics& graphics) {
+    if (const auto* image = object.getComponent<qb::Image>()) image->prepare(graphics);
+    for (const qb::Transform* child : object.transform().children())
+        preparePictures(child->gameObject(), graphics);
+}
+
+}  // namespace
+
 void PuzzleManager::PrepareNextLevel() const {
-    const int t = templateFor(std::min(Level() + 1, qb::kMaxStoredLevel));
-    if (templateExists(t))
-        if (auto* graphics = engine().service<qb::Graphics>())
-            graphics->prepare(LevelsPrefab[t - 1]);
+    auto* graphics = engine().service<qb::Graphics>();
+    if (!graphics) return;
+    const int next = std::min(Level() + 1, qb::kMaxStoredLevel);
+    const int t = templateFor(next);
+    if (templateExists(t)) graphics->prepare(LevelsPrefab[t - 1]);
+    // After the level's own: preparing a file drops what was prepared before it.
+    if (Ratepopup && RatesAt(next)) preparePictures(*Ratepopup, *graphics);
+}
+
+bool PuzzleManager::RatesAt(int level) const {
+    const GetData* config = GetData::instance();
+    const std::optional<int> rateLevel =
+        config ? GetData::parseDecimal(config->mydata.level) : std::nullopt;
+    return rateLevel && level == *rateLevel;
 }
 
 void PuzzleManager::EnableRatePopup() {

@@ -40,9 +40,12 @@ class PuzzleManager : public qb::Component {
     void setLevel(int level);
 
     void LoadPuzzle();
-    // The pictures of the level after this one are made while the win panel shows, so Next
-    // starts it without rasterising them in its first frame.
+    // The pictures of the level after this one (and of the rate popup when that level asks
+    // for a rating) are made while the win panel shows, so Next starts it without rasterising
+    // them in its first frame.
     void PrepareNextLevel() const;
+    // The configuration asks for a rating when stored level `level` starts.
+    bool RatesAt(int level) const;
     void EnableRatePopup();
     qb::Sequence makelv_squence();
     // The template number played at stored level n. Past the end of lv the extension (the

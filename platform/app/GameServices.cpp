@@ -83,6 +83,9 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
         device_ = std::move(sdl);
         text_ = std::make_unique<SdlTextRenderer>(*device_, log);
     }
+    const bool window = sdlDevice_ && sdlDevice_->hasWindow();
+    // Before the mixer's thread starts: SDL's subsystems are not started from two threads at once.
+    if (window) events_ = std::make_unique<SdlEvents>(*sdlDevice_);
     audio_ = std::make_unique<SdlAudioDevice>(log, trace);
     audio_->holdPreloads();  // until the first frame is drawn
 
@@ -102,7 +105,6 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
     config.screenSize = {static_cast<float>(output.width), static_cast<float>(output.height)};
     graphics_ = std::make_unique<Graphics>(*device_, text_.get(), config.assetsRoot);
     graphics_->setPrerendered(QB_PICTURES_DIR);
-    const bool window = sdlDevice_ && sdlDevice_->hasWindow();
     // Links open and the clipboard is the system's only in a window; otherwise both are traced.
     clipboard_ = std::make_unique<SdlClipboard>(log, trace, window);
     engine_ = std::make_unique<Engine>(config, *prefs_, log, trace);
@@ -139,7 +141,6 @@ GameServices::GameServices(const GameSetup& setup, BuildSettings settings, Log& 
         engine_->setService<AdScreen>(adScreen_.get());
     }
     frame_ = std::make_unique<FrameRenderer>(*engine_, *graphics_);
-    if (window) events_ = std::make_unique<SdlEvents>(*sdlDevice_);
 }
 
 GameServices::~GameServices() {
@@ -155,7 +156,7 @@ void GameServices::frame(double dt) {
     if (http_) http_->deliverCompleted();
     standInAds_->frameBoundary(engine_->clock().realTime());
     adEvents_.deliver();
-    if (engine_->clock().frameCount() == 1) audio_->releasePreloads();  // the first frame is out
+    if (engine_->clock().frameCount() >= 1) audio_->releasePreloads();  // the first frame is out
     engine_->frame(dt);
 }
 

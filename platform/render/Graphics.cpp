@@ -203,32 +203,42 @@ void Graphics::show(const std::string& file) {
 
 void Graphics::prepare(const std::string& file) {
     if (worldPixelsPerUnit_ <= 0) return;
-    std::erase_if(decoders_, [](const std::future<void>& d) {
-        return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
     // Only the latest file's pictures wait: what an earlier one prepared and nothing drew goes.
     for (auto& [path, p] : pictures_) p.decoding.clear();
-    struct Job {
-        std::string file;
-        int width, height;
-        std::promise<std::optional<PixelImage>> pixels;
-    };
     std::vector<Job> jobs;
     for (const std::string& svg : namedBy(file)) {
         Picture& p = picture(svg);
-        if (p.native.width <= 0) continue;
         // File sprites have 100 pixels a unit, drawn at scale 1 in the world.
-        const float density = worldPixelsPerUnit_ / 100;
-        const int width = static_cast<int>(widthAt(p, density));
-        auto known = [&](const auto& list) {
-            return std::any_of(list.begin(), list.end(),
-                               [&](const auto& each) { return each.width == width; });
-        };
-        if (known(p.made) || known(p.decoding)) continue;
-        const int height = heightAt(p, width, density);
-        Job& job = jobs.emplace_back(Job{p.file, width, height, {}});
-        p.decoding.push_back({width, height, job.pixels.get_future().share()});
+        if (p.native.width > 0) queue(p, worldPixelsPerUnit_ / 100, jobs);
     }
+    decode(std::move(jobs));
+}
+
+void Graphics::prepare(const Sprite& sprite, float density) {
+    if (sprite.texture.valid() || !sprite.path.ends_with(".svg")) return;
+    Picture& p = picture(sprite.path);
+    if (p.native.width <= 0) return;
+    std::vector<Job> jobs;
+    queue(p, density, jobs);
+    decode(std::move(jobs));
+}
+
+void Graphics::queue(Picture& p, float density, std::vector<Job>& jobs) {
+    const int width = static_cast<int>(widthAt(p, density));
+    auto known = [&](const auto& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const auto& each) { return each.width == width; });
+    };
+    if (known(p.made) || known(p.decoding)) return;
+    const int height = heightAt(p, width, density);
+    Job& job = jobs.emplace_back(Job{p.file, width, height, {}});
+    p.decoding.push_back({width, height, job.pixels.get_future().share()});
+}
+
+void Graphics::decode(std::vector<Job> jobs) {
+    std::erase_if(decoders_, [](const std::future<void>& d) {
+        return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     if (jobs.empty()) return;
     decoders_.push_back(
         std::async(std::launch::async, [&device = device_, jobs = std::move(jobs)]() mutable {

@@ -47,6 +47,10 @@ class Graphics {
     // at, so the level it builds finds its pictures made instead of rasterising them in its
     // first frame. A picture drawn at another size is made as usual when drawn.
     void prepare(const std::string& file);
+    // Decodes, on a thread of its own, one picture at `density` (as texture takes it), for an
+    // element about to show for the first time (a popup); the next prepared file drops it
+    // again when nothing drew it.
+    void prepare(const Sprite& sprite, float density);
     // The template file whose objects are shown from now on (a level): the pictures the file
     // shown before named, and this one does not, are released, so that a level left gives its
     // textures back before the next one makes its own.
@@ -109,6 +113,15 @@ class Graphics {
     int heightAt(const Picture& p, int width, float density) const;
     TextureId made(Picture& p, int width, int height, TextureId texture);
     bool releaseOldest();
+    // A picture to decode ahead at a width.
+    struct Job {
+        std::string file;
+        int width, height;
+        std::promise<std::optional<PixelImage>> pixels;
+    };
+    // Adds the job for the picture at that density unless it is made or on its way.
+    void queue(Picture& p, float density, std::vector<Job>& jobs);
+    void decode(std::vector<Job> jobs);
 
     RenderDevice& device_;
     TextureId noise_{};

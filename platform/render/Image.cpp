@@ -34,12 +34,7 @@ void Image::describe(FieldList<Image>& f) {
     f("preserveAspect", &Image::preserveAspect)("round", &Image::round);
 }
 
-void Image::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
-    const Color c{tint.r * modulate.r, tint.g * modulate.g, tint.b * modulate.b,
-                  tint.a * modulate.a};
-    const float fill = fillMethod == FillMethod::None ? 1.0f : std::clamp(fillAmount, 0.0f, 1.0f);
-    if (c.a <= 0 || fill <= 0) return;
-    Rect r = p.rect;
+Rect Image::fit(Graphics& graphics, Rect r, float& density) const {
     if (preserveAspect && !sprite.empty()) {
         const Vec2 s = graphics.spriteSize(sprite);
         if (s.x > 0 && s.y > 0) {
@@ -50,8 +45,26 @@ void Image::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
     // Sized to the rectangle on a scale-1 canvas element; a scale tween reuses the texture.
     const Canvas* canvas = Canvas::canvasOf(gameObject());
     const float canvasScale = canvas ? canvas->scaleFactor() : 1.0f;
-    const float density =
+    density =
         canvasScale * r.w / std::max(1.0f, graphics.spriteSize(sprite).x * sprite.pixelsPerUnit);
+    return r;
+}
+
+void Image::prepare(Graphics& graphics) const {
+    const Canvas* canvas = Canvas::canvasOf(gameObject());
+    if (sprite.empty() || !canvas) return;
+    float density = 1;
+    fit(graphics, canvas->placement(gameObject()).rect, density);
+    graphics.prepare(sprite, density);
+}
+
+void Image::draw(Graphics& graphics, const UiPlacement& p, Color modulate) {
+    const Color c{tint.r * modulate.r, tint.g * modulate.g, tint.b * modulate.b,
+                  tint.a * modulate.a};
+    const float fill = fillMethod == FillMethod::None ? 1.0f : std::clamp(fillAmount, 0.0f, 1.0f);
+    if (c.a <= 0 || fill <= 0) return;
+    float density = 1;
+    const Rect r = fit(graphics, p.rect, density);
     const TextureId texture = sprite.empty() ? TextureId{} : graphics.texture(sprite, density);
     if (!sprite.empty() && !texture.valid()) return;
     auto at = [&](float u, float v) {  // u, v in 0..1 across the rect, v up

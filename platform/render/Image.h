@@ -30,8 +30,13 @@ class Image : public UiGraphic {
 
     static void describe(FieldList<Image>& f);
     void draw(Graphics& graphics, const UiPlacement& placement, Color modulate) override;
+    // Has the picture decoded ahead at the size it is drawn at where it stands now, shown or
+    // not, so that its first frame on screen does not rasterise it.
+    void prepare(Graphics& graphics) const;
 
   private:
+    // The rectangle the picture fills in `placed` and the density its texture is made at.
+    Rect fit(Graphics& graphics, Rect placed, float& density) const;
     std::vector<Vertex> vertices_;
 };
 

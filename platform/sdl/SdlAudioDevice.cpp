@@ -22,22 +22,42 @@ int oneShotChannel(int pooled) {
 constexpr int kOneShotGroup = 1;
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(Log& log, Trace& trace) : log_(log), trace_(trace) {
-    mixer_ = openMixer();
-    if (!mixer_) {
-        const std::string reason = SDL_GetError();
+SdlAudioDevice::SdlAudioDevice(Log& log, Trace& trace)
+    : log_(log), trace_(trace), opening_(std::async(std::launch::async, open)) {}
+
+SdlAudioDevice::Opened SdlAudioDevice::open() {
+    Opened opened;
+    opened.mixer = openMixer();
+    if (!opened.mixer) {
+        opened.fallback = SDL_GetError();  // this thread's own error text
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        mixer_ = openMixer();
-        log_.write("No audio device, sound is silent: " + reason);
+        opened.mixer = openMixer();
     }
-    const char* driver = mixer_ ? SDL_GetCurrentAudioDriver() : nullptr;
-    audible_ = driver && std::string_view(driver) != "dummy";
-    if (mixer_) {
+    const char* driver = opened.mixer ? SDL_GetCurrentAudioDriver() : nullptr;
+    opened.audible = driver && std::string_view(driver) != "dummy";
+    if (opened.mixer) {
         Mix_Init(MIX_INIT_OGG);
         Mix_AllocateChannels(kMaxSources + kOneShotChannels);
         Mix_ReserveChannels(kMaxSources);
         Mix_GroupChannels(oneShotChannel(0), oneShotChannel(kOneShotChannels - 1), kOneShotGroup);
     }
+    return opened;
+}
+
+void SdlAudioDevice::settle() const {
+    if (!opening_.valid()) return;
+    const Opened opened = opening_.get();
+    mixer_ = opened.mixer;
+    audible_ = opened.audible;
+    if (!opened.fallback.empty())
+        log_.write("No audio device, sound is silent: " + opened.fallback);
+    for (const Source& source : sources_)
+        if (source.inUse) applyVolume(source.channel, source);
+}
+
+bool SdlAudioDevice::audible() const {
+    settle();
+    return audible_;
 }
 
 bool SdlAudioDevice::openMixer() {
@@ -48,6 +68,7 @@ bool SdlAudioDevice::openMixer() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    settle();
     for (auto& [path, decoded] : decoding_)
         if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
             if (Mix_Chunk* chunk = decoded.get().chunk) Mix_FreeChunk(chunk);
@@ -73,21 +94,32 @@ SdlAudioDevice::Decoded SdlAudioDevice::decode(const std::string& path) {
 }
 
 void SdlAudioDevice::preload(const std::string& path) {
-    if (!mixer_ || clipsByPath_.contains(path) || decoding_.contains(path)) return;
+    if (!holding_) settle();
+    if ((!holding_ && !mixer_) || clipsByPath_.contains(path) || decoding_.contains(path)) return;
     if (holding_) held_.push_back(path);
     decoding_.emplace(
         path, std::async(holding_ ? std::launch::deferred : std::launch::async, decode, path));
 }
 
 void SdlAudioDevice::releasePreloads() {
+    if (!holding_) return;
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;  // still opening: a frame is not held up for it
+    settle();
     holding_ = false;
-    for (const std::string& path : held_)
-        if (auto pending = decoding_.find(path); pending != decoding_.end())
+    for (const std::string& path : held_) {
+        auto pending = decoding_.find(path);
+        if (pending == decoding_.end()) continue;
+        if (mixer_)
             pending->second = std::async(std::launch::async, decode, path);
+        else
+            decoding_.erase(pending);  // no mixer to decode for
+    }
     held_.clear();
 }
 
 ClipId SdlAudioDevice::loadClip(const std::string& path) {
+    settle();
     if (auto known = clipsByPath_.find(path); known != clipsByPath_.end()) return known->second;
     Decoded decoded;
     if (auto pending = decoding_.find(path); pending != decoding_.end()) {
@@ -143,6 +175,7 @@ const SdlAudioDevice::Clip* SdlAudioDevice::find(ClipId clip) const {
 }
 
 void SdlAudioDevice::play(SourceId source, ClipId clip, bool loop) {
+    settle();
     Source* playing = find(source);
     const Clip* sound = find(clip);
     if (!playing || !sound) return;
@@ -152,6 +185,7 @@ void SdlAudioDevice::play(SourceId source, ClipId clip, bool loop) {
 }
 
 void SdlAudioDevice::playOneShot(SourceId source, ClipId clip) {
+    settle();
     const Source* owner = find(source);
     const Clip* sound = find(clip);
     if (!owner || !sound) return;
@@ -175,7 +209,7 @@ void SdlAudioDevice::start(SourceId source, const Clip& clip, int channel, bool 
     trace_.event("sound", {{"clip", clip.path}, {"source", source.value}, {"muted", owner.muted}});
 }
 
-void SdlAudioDevice::applyVolume(int channel, const Source& source) {
+void SdlAudioDevice::applyVolume(int channel, const Source& source) const {
     if (mixer_)
         Mix_Volume(channel, source.muted
                                 ? 0

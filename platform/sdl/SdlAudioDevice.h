@@ -31,7 +31,9 @@ class SdlAudioDevice : public AudioDevice {
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    bool audible() const override { return audible_; }  // false on the dummy driver too
+    // The mixer opens on a thread of its own (a sound server that is not there can take a tenth
+    // of a second to give up on): the first call that needs it waits for it.
+    bool audible() const override;  // false on the dummy driver too
 
     ClipId loadClip(const std::string& path) override;
     // Decodes on a thread of its own; loadClip of the path takes (or waits for) the result.
@@ -39,6 +41,7 @@ class SdlAudioDevice : public AudioDevice {
     // Preloads wait until released (a loadClip meanwhile decodes its file at once): the first
     // frame is not shared with decoding threads on a single core.
     void holdPreloads() { holding_ = true; }
+    // Starts the held preloads once the mixer is open; until then each call returns at once.
     void releasePreloads();
     // Invalid after one log line once kMaxSources exist.
     SourceId createSource() override;
@@ -69,18 +72,27 @@ class SdlAudioDevice : public AudioDevice {
         bool inUse = true;  // false once released: the slot and its channel wait for a new source
     };
 
-    bool openMixer();
+    struct Opened {
+        bool mixer = false;
+        bool audible = false;
+        std::string fallback;  // why the dummy driver took over, if it did
+    };
+    static Opened open();
+    static bool openMixer();
+    // Waits for the mixer to be open and gives the sources made meanwhile their volumes.
+    void settle() const;
     static Decoded decode(const std::string& path);
     Source* find(SourceId source);
     const Source* find(SourceId source) const;
     const Clip* find(ClipId clip) const;
     void start(SourceId source, const Clip& clip, int channel, bool loop);
-    void applyVolume(int channel, const Source& source);
+    void applyVolume(int channel, const Source& source) const;
 
     Log& log_;
     Trace& trace_;
-    bool mixer_ = false;
-    bool audible_ = false;
+    mutable std::future<Opened> opening_;
+    mutable bool mixer_ = false;  // false until settled
+    mutable bool audible_ = false;
     std::vector<Clip> clips_;  // id - 1
     std::unordered_map<std::string, ClipId> clipsByPath_;
     std::unordered_map<std::string, std::future<Decoded>> decoding_;  // preloads not yet taken

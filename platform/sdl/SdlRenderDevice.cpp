@@ -126,13 +126,16 @@ struct Texels {
 Texels scan(const SDL_Surface& argb) {
     const Uint32 firstTexel = *static_cast<const Uint32*>(argb.pixels);
     Texels found{true, firstTexel};
+    Uint32 all = ~0u;  // every texel so far ANDed: its alpha byte is full only if theirs all are
     for (int y = 0; y < argb.h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) +
                                                           size_t(y) * size_t(argb.pitch));
-        for (int x = 0; x < argb.w; ++x) {
-            if (row[x] < kOpaque) found.opaque = false;
-            if (row[x] != firstTexel) found.uniform.reset();
-        }
+        if (found.uniform && std::find_if(row, row + argb.w, [&](Uint32 texel) {
+                                 return texel != firstTexel;
+                             }) != row + argb.w)
+            found.uniform.reset();
+        for (int x = 0; x < argb.w; ++x) all &= row[x];  // a loop the compiler vectorises
+        found.opaque = all >= kOpaque;
         if (!found.opaque && !found.uniform) break;
     }
     return found;
@@ -182,6 +185,7 @@ void SdlRenderDevice::openOffscreen(PixelSize size) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+    dropSpares();
     for (const Texture& texture : textures_)
         if (texture.sdl) SDL_DestroyTexture(texture.sdl);
     if (maskTarget_) SDL_DestroyTexture(maskTarget_);
@@ -306,9 +310,17 @@ TextureId SdlRenderDevice::addTexture(SDL_Surface* surface) {
                             : SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
     SDL_Texture* texture = nullptr;
     if (argb && argb->w > 0 && argb->h > 0) {
-        // Streaming: mapQuad reads the texels where the software renderer keeps them.
-        texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, argb->w,
-                                    argb->h);
+        const auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const Spare& each) {
+            return each.size == PixelSize{argb->w, argb->h};
+        });
+        if (spare != spare_.end()) {
+            texture = spare->sdl;
+            spare_.erase(spare);
+        } else {
+            // Streaming: mapQuad reads the texels where the software renderer keeps them.
+            texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
+                                        argb->w, argb->h);
+        }
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -321,6 +333,11 @@ TextureId SdlRenderDevice::addTexture(SDL_Surface* surface) {
     if (!texture) return {};
     textures_.push_back({texture, size, texels.opaque, texels.uniform});
     return {static_cast<uint32_t>(textures_.size())};
+}
+
+void SdlRenderDevice::dropSpares() {
+    for (const Spare& spare : spare_) SDL_DestroyTexture(spare.sdl);
+    spare_.clear();
 }
 
 const SdlRenderDevice::Texture* SdlRenderDevice::find(TextureId texture) const {
@@ -352,7 +369,14 @@ PixelSize SdlRenderDevice::textureSize(TextureId texture) const {
 void SdlRenderDevice::destroyTexture(TextureId texture) {
     if (!find(texture)) return;
     Texture& slot = textures_[texture.value - 1];
-    SDL_DestroyTexture(slot.sdl);
+    // A few are enough for a level change; without presents (a game run headless without
+    // drawing) the oldest go at once.
+    constexpr size_t kMaxSpares = 4;
+    if (spare_.size() == kMaxSpares) {
+        SDL_DestroyTexture(spare_.front().sdl);
+        spare_.erase(spare_.begin());
+    }
+    spare_.push_back({slot.size, slot.sdl});
     slot = {};
     std::erase_if(loaded_, [&](const auto& entry) { return entry.second == texture; });
 }
@@ -844,6 +868,17 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
                         source.x +
                         std::clamp(static_cast<int>(u * float(source.w)), 0, source.w - 1);
                 columnsFirst = first, columnsLast = last;
+                // Runs of pixels whose texels lie side by side: a copy takes each as one row of
+                // texels (a picture drawn about its own size is a run or two a row).
+                columnRuns_.clear();
+                for (int x = first; x < last;) {
+                    int end = x + 1;
+                    while (end < last &&
+                           columns_[size_t(end - first)] == columns_[size_t(end - 1 - first)] + 1)
+                        ++end;
+                    columnRuns_.push_back({x, end - x});
+                    x = end;
+                }
             }
             const int ty =
                 source.y + std::clamp(static_cast<int>(v * float(source.h)), 0, source.h - 1);
@@ -853,8 +888,9 @@ bool SdlRenderDevice::mapQuad(const Texture& texture, const TexturedQuad& quad, 
                 forShownRuns(y, first, last, [&](int x0, int x1) {
                     for (int x = x0; x < x1; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
                 });
-            } else if (m.copies()) {
-                for (int x = first; x < last; ++x) row[x] = texels[column[x]] & 0xFFFFFFu;
+            } else if (m.copies()) {  // the frame ignores the texels' alpha byte
+                for (const auto [x, length] : columnRuns_)
+                    std::memcpy(row + x, texels + column[x], size_t(length) * 4);
             } else
                 for (int x = first; x < last; ++x) plot(row[x], texels[column[x]], m);
             continue;
@@ -1362,6 +1398,7 @@ void SdlRenderDevice::present() {
     if (masking_) endMask();
     settleClear();
     SDL_RenderPresent(renderer_);
+    dropSpares();
 }
 
 std::vector<uint32_t> SdlRenderDevice::readPixels(PixelRect area) {

@@ -126,19 +126,29 @@ class SdlRenderDevice : public RenderDevice {
     void copyFrame(PixelRect area, uint32_t* into, int pitch);
     void readInto(PixelRect area, std::vector<uint32_t>& pixels);
     SDL_Texture* scratchTexture(SDL_Texture*& slot, int access);
+    void dropSpares();
     void applyClip(std::optional<PixelRect> clip);
     void settleClear();  // a clear still waiting is done now
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;  // offscreen only
     SDL_Renderer* renderer_ = nullptr;
-    std::vector<Texture> textures_;                      // id - 1
+    std::vector<Texture> textures_;  // id - 1
+    // Textures given back since the last present: a texture made before the next one of the
+    // same size (a level's background as the left level's goes) takes one over, instead of a
+    // fresh one that SDL clears page by page before it is filled.
+    struct Spare {
+        PixelSize size;
+        SDL_Texture* sdl;
+    };
+    std::vector<Spare> spare_;
     std::unordered_map<std::string, TextureId> loaded_;  // "path|WxH"
     std::vector<SDL_Vertex> vertices_;  // kept between draws, so drawing allocates nothing
     std::vector<int> columns_;  // an upright mapped quad's texel column for each pixel of a row
     std::vector<Vec2> rim_;     // the polygon a fan of triangles makes
-    std::unordered_set<std::string> failed_;  // paths already reported
-    std::optional<Color> pendingClear_;       // asked for, not done yet
+    std::vector<std::pair<int, int>> columnRuns_;  // its runs of adjacent columns: first x, length
+    std::unordered_set<std::string> failed_;       // paths already reported
+    std::optional<Color> pendingClear_;            // asked for, not done yet
     std::optional<PixelRect> clip_;
     std::optional<PixelRect> activeClip_;  // what SDL clips to: clip_, within a mask's region
     ActiveMask mask_;                      // in force while masking_

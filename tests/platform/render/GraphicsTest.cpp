@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "platform/render/Image.h"
+#include "platform/render/RectTransform.h"
 
 using namespace qb;
 
@@ -204,4 +206,27 @@ TEST_F(GraphicsTest, PicturesAreMadeWithinAPixelOfTheHeightTheyAreDrawnAt) {
         prepared.prepare("level.json");
         EXPECT_EQ(device.textureSize(prepared.texture(Sprite{"tall.svg"}, c.density)), c.size);
     }
+}
+
+// A UI picture prepared where it stands, under a popup not shown yet, is decoded at the size its
+// first drawn frame asks for (its rectangle fitted to the picture's shape), so that frame takes
+// the decoded pixels instead of loading the file.
+TEST_F(GraphicsTest, AnImagePreparedBeforeItShowsIsDrawnFromThePreparedPixels) {
+    GameObject& canvas = uiCanvas();  // 270 x 480 on a 1080 x 1920 canvas: a quarter
+    GameObject& popup = engine.createObject("Popup", &canvas.transform());
+    popup.setActive(false);
+    GameObject& card = engine.createObject("Card", &popup.transform());
+    card.addComponent<RectTransform>()->sizeDelta = {1080, 540};
+    auto* image = card.addComponent<Image>();
+    image->sprite.path = "red.svg";  // 200 x 200: fitted to 540 x 540 canvas units, 135 pixels
+    image->preserveAspect = true;
+
+    image->prepare(graphics);
+    popup.setActive(true);
+    frame.render();
+    const std::string file = std::string(QB_SOURCE_DIR) + "/tests/platform/render/data/red.svg";
+    const TextureId drawn = graphics.texture(image->sprite, 135.0f / 200);
+    EXPECT_EQ(device.textureSize(drawn), (PixelSize{135, 135}));
+    EXPECT_NE(drawn, device.loadTexture(file, 135, 0)) << "drawn from the file, not prepared";
+    EXPECT_EQ(rgb(device.readPixels({135, 240, 1, 1})[0]), 0xFF0000u);
 }

@@ -1,5 +1,6 @@
 // SdlAudioDevice on the dummy driver: fallback without a device, playing state, one-shots, trace.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -84,6 +85,20 @@ TEST_F(AudioDeviceTest, WithoutADeviceEverythingRunsSilentlyAfterOneLine) {
     audio.stop(music);
     EXPECT_FALSE(audio.isPlaying(music));
     EXPECT_EQ(linesMentioning("No audio device"), 1);
+}
+
+// The mixer opens on its own thread; sources made and set before a call waits for it have their
+// volume and mute on their channels once it is open.
+TEST_F(AudioDeviceTest, SourcesSetWhileTheMixerOpensHaveTheirVolumesOnceItIsOpen) {
+    SdlAudioDevice audio(log, trace);
+    const SourceId quiet = audio.createSource(), muted = audio.createSource();
+    audio.setVolume(quiet, 0.5f);
+    audio.setMute(muted, true);
+    EXPECT_FALSE(audio.isPlaying(quiet));
+    ASSERT_TRUE(audio.loadClip(shortClip).valid());  // waits for the mixer
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(1, -1), 0);
+    EXPECT_FLOAT_EQ(audio.volume(quiet), 0.5f);
 }
 
 TEST_F(AudioDeviceTest, LoopingClipPlaysUntilStoppedAndOneShotsOverlapAndEnd) {
@@ -177,7 +192,10 @@ TEST_P(PreloadTest, PreloadedClipsLoadAndFailAsLoadedOnes) {
         audio.preload(path);
         audio.preload(path);  // a second preload of the same file waits with the first
     }
-    if (GetParam() == 1) audio.releasePreloads();
+    if (GetParam() == 1) {
+        EXPECT_FALSE(audio.audible());  // waits for the mixer, which a release does not
+        audio.releasePreloads();
+    }
     const ClipId click = audio.loadClip(shortClip);
     EXPECT_TRUE(click.valid());
     audio.preload(shortClip);  // already loaded: nothing more to decode

@@ -386,7 +386,11 @@ TEST_F(SdlRenderDeviceTest, ScaledUprightQuadsPastTheFrameTakeTheTexelAtEachPixe
     };
     const Case cases[] = {{"past the left edge, grown by half", -10.25f, 120.25f, 1.5f},
                           {"past the bottom, grown by a quarter", 201.4f, 370.4f, 1.25f},
-                          {"past the top, shrunk", 17.25f, -7.75f, 0.5f}};
+                          {"past the top, shrunk", 17.25f, -7.75f, 0.5f},
+                          // About their own size: long runs of adjacent texels, one repeated
+                          // or one stepped over.
+                          {"past the right edge, grown a little", 380.4f, 50.25f, 1.03f},
+                          {"past the top, shrunk a little", 100.3f, -3.3f, 0.97f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         device.clear({0, 0, 0, 1});
@@ -836,6 +840,29 @@ TEST_F(SdlRenderDeviceTest, EditedTextureShowsItsUpdates) {
     EXPECT_TRUE(near(pixel({35, 35}), kBlack));
     device.destroyTexture(canvas);
     EXPECT_EQ(device.textureSize(canvas), (PixelSize{}));
+}
+
+// A texture made before the frame is presented takes over one of its size given back in it: it
+// shows only its own texels, and is opaque or see-through as they are, not as the one before
+// was (one see-through texel in its last row keeps the clear under it).
+TEST_F(SdlRenderDeviceTest, ATextureMadeAfterOneOfItsSizeIsGivenBackIsItsOwn) {
+    const Corners whole = placed({200, 200}, {400, 400}, 0);
+    std::vector<uint32_t> green(400 * 400), holed(400 * 400);
+    for (uint32_t i = 0; i < green.size(); ++i)  // not one colour: that would be a fill
+        green[i] = 0xFF00FF00u + i % 400 / 4, holed[i] = 0xFF0000FFu - i % 400 / 4;
+    holed.back() = 0;
+    const TextureId before = device.createTextureFromPixels(400, 400, green);
+    device.drawQuad({before, whole});
+    device.destroyTexture(before);
+    const TextureId after = device.createTextureFromPixels(400, 400, holed);
+    EXPECT_EQ(device.textureSize(after), (PixelSize{400, 400}));
+    device.clear({1, 0, 0, 1});
+    device.drawQuad({after, whole});
+    EXPECT_EQ(pixel({0, 0}) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(pixel({398, 399}) & 0xFFFFFF, holed[400 * 400 - 2] & 0xFFFFFF);
+    EXPECT_EQ(pixel({399, 399}) & 0xFFFFFF, kRed);
+    device.present();  // what was given back goes now
+    EXPECT_EQ(device.textureSize(before), PixelSize{});
 }
 
 TEST_F(SdlRenderDeviceTest, ScreenshotIsAnOpaqueRgbPngOfTheFrame) {
