@@ -40,6 +40,15 @@ SdlAudioDevice::Opened SdlAudioDevice::open() {
         Mix_AllocateChannels(kMaxSources + kOneShotChannels);
         Mix_ReserveChannels(kMaxSources);
         Mix_GroupChannels(oneShotChannel(0), oneShotChannel(kOneShotChannels - 1), kOneShotGroup);
+        // SDL picks its sample converters on the first conversion it builds, without a lock:
+        // built here first, the decoding threads never race to it (one of them could find the
+        // converters marked as picked before it sees them, and fail to decode its sound).
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        SDL_AudioCVT converter;
+        if (Mix_QuerySpec(&frequency, &format, &channels))
+            SDL_BuildAudioCVT(&converter, AUDIO_S16SYS, 1, 22050, format,
+                              static_cast<Uint8>(channels), frequency);
     }
     return opened;
 }
