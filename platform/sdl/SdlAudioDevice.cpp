@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
@@ -20,12 +21,20 @@ int oneShotChannel(int pooled) {
     return SdlAudioDevice::kMaxSources + pooled;
 }
 constexpr int kOneShotGroup = 1;
+
+// SDL's audio and the mixer are one per process and neither guards its opening or closing:
+// devices that live side by side (each opening on its own thread) take turns at both.
+std::mutex& mixerTurn() {
+    static std::mutex turn;
+    return turn;
+}
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(Log& log, Trace& trace)
     : log_(log), trace_(trace), opening_(std::async(std::launch::async, open)) {}
 
 SdlAudioDevice::Opened SdlAudioDevice::open() {
+    const std::lock_guard turn(mixerTurn());
     Opened opened;
     opened.mixer = openMixer();
     if (!opened.mixer) {
@@ -78,6 +87,7 @@ bool SdlAudioDevice::openMixer() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     settle();
+    const std::lock_guard turn(mixerTurn());
     for (auto& [path, decoded] : decoding_)
         if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
             if (Mix_Chunk* chunk = decoded.get().chunk) Mix_FreeChunk(chunk);

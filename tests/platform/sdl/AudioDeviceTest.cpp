@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ScratchFolder.h"
@@ -99,6 +100,18 @@ TEST_F(AudioDeviceTest, SourcesSetWhileTheMixerOpensHaveTheirVolumesOnceItIsOpen
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Volume(1, -1), 0);
     EXPECT_FLOAT_EQ(audio.volume(quiet), 0.5f);
+}
+
+// Two games may live side by side in one process (tests do); their mixers open on two threads
+// at once and close while the other may still be opening. Racing, this crashed or hung.
+TEST_F(AudioDeviceTest, DevicesSideBySideOpenAndCloseTheOneMixerInTurn) {
+    for (int round = 0; round < 30; ++round) {
+        auto first = std::make_unique<SdlAudioDevice>(log, trace);
+        SdlAudioDevice second(log, trace);
+        first.reset();
+        EXPECT_TRUE(second.loadClip(shortClip).valid()) << "round " << round;
+    }
+    EXPECT_EQ(linesMentioning("No audio device"), 0);
 }
 
 TEST_F(AudioDeviceTest, LoopingClipPlaysUntilStoppedAndOneShotsOverlapAndEnd) {
