@@ -177,6 +177,9 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
     Engine& engine = services.engine();
     engine.loadScene(0);
 
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
+    Clock::time_point due = Clock::now();
     std::vector<LevelFigures> figures;
     double levelStart = 0;    // game time the level's screen was built, as a walkthrough counts
     double bootToLevel = -1;  // game time from boot to the first level screen
@@ -194,7 +197,11 @@ void playAll(PixelSize screen, const std::vector<int>& levels, double dt,
         const int next = i + 1 < levels.size() ? levels[i + 1] : -1;
         std::optional<Clock::time_point> pressed, left;
         while (!script.finished(engine.clock().time(), engine.clock().realTime())) {
+            // Frames are drawn back to back, but pictures and sounds being prepared on threads
+            // of their own get the rest of each frame's 1/60 s, as the window's pacing gives it.
+            services.waitForPrepared(due);
             const Clock::time_point start = Clock::now();
+            due = start + frameTime;
             const uint64_t mallocs = gMallocs.load();
             const double before = engine.clock().time();
             const bool pressing =

@@ -160,6 +160,11 @@ void GameServices::frame(double dt) {
     engine_->frame(dt);
 }
 
+void GameServices::waitForPrepared(std::chrono::steady_clock::time_point deadline) const {
+    graphics_->waitForPrepared(deadline);
+    audio_->waitForPreloads(deadline);
+}
+
 void GameServices::present() {
     if (desktopHaptics_) frame_->setShift(desktopHaptics_->shakeOffset());
     frame_->render();

@@ -2,6 +2,7 @@
 // one place for the executable, the headless game, the tests and the benchmarks.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -97,6 +98,10 @@ class GameServices {
     void frame(double dt);
     // Draws the frame, shaken by the desktop haptics, and shows it.
     void present();
+    // Returns once the pictures and sounds prepared on threads of their own are ready, or at the
+    // deadline: a benchmark drawing frames back to back gives them the time between frames that
+    // the window's pacing gives them, and no more.
+    void waitForPrepared(std::chrono::steady_clock::time_point deadline) const;
 
   private:
     BuildSettings settings_;

@@ -247,6 +247,11 @@ void Graphics::decode(std::vector<Job> jobs) {
         }));
 }
 
+void Graphics::waitForPrepared(std::chrono::steady_clock::time_point deadline) const {
+    for (const std::future<void>& decoder : decoders_)
+        if (decoder.wait_until(deadline) == std::future_status::timeout) return;
+}
+
 void Graphics::endFrame() {
     for (size_t i = 0; i < afterDraw_.size(); ++i) afterDraw_[i]();  // work may queue more
     afterDraw_.clear();

@@ -2,6 +2,7 @@
 // density.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,8 @@ class Graphics {
     // element about to show for the first time (a popup); the next prepared file drops it
     // again when nothing drew it.
     void prepare(const Sprite& sprite, float density);
+    // Returns once every picture being prepared is ready, or at the deadline.
+    void waitForPrepared(std::chrono::steady_clock::time_point deadline) const;
     // The template file whose objects are shown from now on (a level): the pictures the file
     // shown before named, and this one does not, are released, so that a level left gives its
     // textures back before the next one makes its own.

@@ -137,6 +137,11 @@ void SdlAudioDevice::releasePreloads() {
     held_.clear();
 }
 
+void SdlAudioDevice::waitForPreloads(std::chrono::steady_clock::time_point deadline) const {
+    for (const auto& [path, decoded] : decoding_)  // held ones are deferred: not waited for
+        if (decoded.wait_until(deadline) == std::future_status::timeout) return;
+}
+
 ClipId SdlAudioDevice::loadClip(const std::string& path) {
     settle();
     if (auto known = clipsByPath_.find(path); known != clipsByPath_.end()) return known->second;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <future>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,8 @@ class SdlAudioDevice : public AudioDevice {
     void holdPreloads() { holding_ = true; }
     // Starts the held preloads once the mixer is open; until then each call returns at once.
     void releasePreloads();
+    // Returns once every started preload is decoded, or at the deadline.
+    void waitForPreloads(std::chrono::steady_clock::time_point deadline) const;
     // Invalid after one log line once kMaxSources exist.
     SourceId createSource() override;
     void releaseSource(SourceId source) override;

@@ -1,6 +1,8 @@
 // Graphics tests: the picture cache's budget and pictures prepared ahead, on the offscreen device.
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -93,6 +95,36 @@ TEST_F(GraphicsTest, PreparedPicturesAreTheOnesLaterDrawnAtTheWorldDensity) {
         EXPECT_EQ(full,
                   device.loadTexture((root / file).string(), device.textureSize(full).width, 0));
     }
+}
+
+// A benchmark gives preparation the time between frames: the wait ends at its deadline while the
+// pictures are still decoding, else only once they are all decoded.
+TEST_F(GraphicsTest, WaitingForPreparedPicturesEndsAtTheDeadlineOrOnceTheyAreDecoded) {
+    class HeldDecoding : public SdlRenderDevice {
+      public:
+        using SdlRenderDevice::SdlRenderDevice;
+        std::optional<PixelImage> decodePixels(const std::string& path, int width,
+                                               int height) const override {
+            go.wait(false);
+            std::optional<PixelImage> pixels = SdlRenderDevice::decodePixels(path, width, height);
+            ++decoded;
+            return pixels;
+        }
+        mutable std::atomic<bool> go = false;
+        mutable std::atomic<int> decoded = 0;
+    } held(log, SdlRenderDevice::Mode::Offscreen, kScreen);
+    const std::filesystem::path root = templates(
+        {{"level.json",
+          R"({"objects": [{"components": [{"sprite": "red.svg"}, {"sprite": "disc.svg"}]}]})"}});
+    Graphics prepared(held, nullptr, root);
+    prepared.setWorldPixelsPerUnit(50);
+    prepared.prepare("level.json");
+    prepared.waitForPrepared(std::chrono::steady_clock::now());
+    EXPECT_EQ(held.decoded, 0);
+    held.go = true;
+    held.go.notify_all();
+    prepared.waitForPrepared(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+    EXPECT_EQ(held.decoded, 2);
 }
 
 // An erase surface takes the pixels prepared for its picture instead of decoding the file again in
