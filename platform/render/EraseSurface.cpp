@@ -30,6 +30,15 @@ void EraseSurface::describe(FieldList<EraseSurface>& f) {
     f("camera", &EraseSurface::camera)("brushRadius", &EraseSurface::brushRadius);
 }
 
+void EraseSurface::awake() {
+    auto* renderer = gameObject().getComponent<SpriteRenderer>();
+    Graphics* graphics = engine().service<Graphics>();
+    // Drawn as a plain sprite in its first frame, built in the next: the pixels prepared for it
+    // are kept for the build.
+    if (renderer && graphics && !renderer->sprite.path.empty())
+        graphics->keepPixelsFor(renderer->sprite);
+}
+
 bool EraseSurface::build() {
     if (tried_) return texture_.valid();
     tried_ = true;

@@ -35,6 +35,7 @@ class EraseSurface : public Component {
     // Where a texel's centre lies in the world (the inverse of the brush's mapping).
     Vec2 texelCentre(int x, int y) const;
 
+    void awake() override;
     void update() override { build(); }
     void onDestroy() override;
 

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/base/BackgroundThread.h"
 #include "platform/base/FileBytes.h"
 
 namespace qb {
@@ -60,7 +61,7 @@ TextureId Graphics::texture(const Sprite& sprite, float density) {
             const TextureId texture = device_.createTextureFromPixels(
                 pixels->size.width, pixels->size.height, pixels->pixels);
             const int height = d->height;
-            p.decoding.erase(d);
+            if (!p.pixelsWanted) p.decoding.erase(d);
             return made(p, width, height, texture);
         }
     const int height = heightAt(p, width, density);
@@ -242,6 +243,7 @@ void Graphics::decode(std::vector<Job> jobs) {
     if (jobs.empty()) return;
     decoders_.push_back(
         std::async(std::launch::async, [&device = device_, jobs = std::move(jobs)]() mutable {
+            lowerToBackgroundPriority();
             for (Job& job : jobs)
                 job.pixels.set_value(device.decodePixels(job.file, job.width, job.height));
         }));

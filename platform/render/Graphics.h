@@ -42,6 +42,10 @@ class Graphics {
     // The sprite's pixels `width` wide, for a picture the game changes (an erase surface): the
     // ones prepared ahead at that width when there are, else decoded now; none for a missing file.
     std::optional<PixelImage> pixels(const Sprite& sprite, int width);
+    // The sprite's pixels will be asked for after it is first drawn (an erase surface builds
+    // in the frame after): the prepared decoding that first draw makes a texture of is kept
+    // for pixels(), instead of the file being decoded again then.
+    void keepPixelsFor(const Sprite& sprite) { picture(sprite.path).pixelsWanted = true; }
 
     // Decodes, on a thread of its own, every SVG picture a template or scene file names (and
     // the files it names in turn: skeletons, clips) at the density the world was last drawn
@@ -99,7 +103,8 @@ class Graphics {
             int width, height;
             std::shared_future<std::optional<PixelImage>> pixels;
         };
-        std::vector<Decoding> decoding;  // prepared, not drawn yet
+        std::vector<Decoding> decoding;  // prepared, not drawn yet (or kept for pixels())
+        bool pixelsWanted = false;
     };
     struct PathHash {
         using is_transparent = void;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "platform/base/BackgroundThread.h"
 #include "platform/base/Log.h"
 #include "platform/base/Trace.h"
 
@@ -112,12 +113,17 @@ SdlAudioDevice::Decoded SdlAudioDevice::decode(const std::string& path) {
     return {chunk, chunk ? "" : Mix_GetError()};
 }
 
+SdlAudioDevice::Decoded SdlAudioDevice::decodeInBackground(const std::string& path) {
+    lowerToBackgroundPriority();
+    return decode(path);
+}
+
 void SdlAudioDevice::preload(const std::string& path) {
     if (!holding_) settle();
     if ((!holding_ && !mixer_) || clipsByPath_.contains(path) || decoding_.contains(path)) return;
     if (holding_) held_.push_back(path);
-    decoding_.emplace(
-        path, std::async(holding_ ? std::launch::deferred : std::launch::async, decode, path));
+    decoding_.emplace(path, holding_ ? std::async(std::launch::deferred, decode, path)
+                                     : std::async(std::launch::async, decodeInBackground, path));
 }
 
 void SdlAudioDevice::releasePreloads() {
@@ -130,7 +136,7 @@ void SdlAudioDevice::releasePreloads() {
         auto pending = decoding_.find(path);
         if (pending == decoding_.end()) continue;
         if (mixer_)
-            pending->second = std::async(std::launch::async, decode, path);
+            pending->second = std::async(std::launch::async, decodeInBackground, path);
         else
             decoding_.erase(pending);  // no mixer to decode for
     }

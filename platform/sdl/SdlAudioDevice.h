@@ -85,6 +85,7 @@ class SdlAudioDevice : public AudioDevice {
     // Waits for the mixer to be open and gives the sources made meanwhile their volumes.
     void settle() const;
     static Decoded decode(const std::string& path);
+    static Decoded decodeInBackground(const std::string& path);  // on a thread of its own
     Source* find(SourceId source);
     const Source* find(SourceId source) const;
     const Clip* find(ClipId clip) const;

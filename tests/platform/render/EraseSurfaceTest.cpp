@@ -127,8 +127,8 @@ TEST_F(EraseSurfaceTest, WithACameraTheTexelsMatchTheScreenDensityAndFollowTheSp
 }
 
 TEST_F(EraseSurfaceTest, AMissingSpriteGivesOneLogLineAndASurfaceThatNeverErases) {
-    EraseSurface& s = surface("no_such_file.svg");
     const size_t before = log.lines().size();
+    EraseSurface& s = surface("no_such_file.svg");
     s.rubAt({0, 0});
     s.rubAt({0, 0});
     engine.frame(1.0 / 60);

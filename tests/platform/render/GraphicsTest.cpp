@@ -147,6 +147,38 @@ TEST_F(GraphicsTest, PixelsTakeThePreparedDecodingOfTheirWidth) {
     EXPECT_FALSE(prepared.pixels(Sprite{"missing.svg"}, 100).has_value());
 }
 
+// An erase surface's sprite is drawn once before the surface is built: with its pixels kept, the
+// decoding prepared for it is both that first texture and the surface's pixels; without, the
+// pixels are the file decoded again.
+TEST_F(GraphicsTest, PixelsKeptForASpriteComeFromTheDecodingItsFirstDrawTook) {
+    class CountedLoads : public SdlRenderDevice {
+      public:
+        using SdlRenderDevice::SdlRenderDevice;
+        std::optional<PixelImage> loadPixels(const std::string& path, int width,
+                                             int height) override {
+            ++loads;
+            return SdlRenderDevice::loadPixels(path, width, height);
+        }
+        int loads = 0;
+    };
+    const std::filesystem::path root =
+        templates({{"level.json", R"({"objects": [{"components": [{"sprite": "red.svg"}]}]})"}});
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        CountedLoads counted(log, SdlRenderDevice::Mode::Offscreen, kScreen);
+        Graphics prepared(counted, nullptr, root);
+        prepared.setWorldPixelsPerUnit(50);
+        if (kept) prepared.keepPixelsFor(Sprite{"red.svg"});
+        prepared.prepare("level.json");
+        const TextureId drawn = prepared.texture(Sprite{"red.svg"}, 0.5f);
+        EXPECT_EQ(counted.textureSize(drawn), (PixelSize{100, 100}));
+        const std::optional<PixelImage> pixels = prepared.pixels(Sprite{"red.svg"}, 100);
+        ASSERT_TRUE(pixels.has_value());
+        EXPECT_EQ(pixels->size, (PixelSize{100, 100}));
+        EXPECT_EQ(counted.loads, kept ? 0 : 1);
+    }
+}
+
 // A level left gives back the textures of the pictures only it names, drawn or not, as soon as the
 // next level is shown; a picture the next level names too is kept, and so is one drawn in the
 // frame under way.
