@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -161,6 +162,9 @@ SdlRenderDevice::SdlRenderDevice(Log& log, Mode mode, PixelSize size) : RenderDe
         // The software renderer presents through the window's own surface; without this hint SDL
         // would bring up a GL context (Mesa's llvmpipe under X11) only to show that surface.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // The game takes no typed text, so X's input method needs no compose table: reading the
+        // locale's (thousands of lines, a character at a time) took about 8 ms of the start.
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             window_ = SDL_CreateWindow("Qimbrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
