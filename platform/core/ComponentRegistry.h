@@ -91,7 +91,7 @@ class ComponentRegistry {
     // T declares `static void describe(FieldList<T>&)` listing its fields by their scene names.
     template <class T>
     static bool add(const char* name) {
-        ComponentType type{name, [] { return std::make_unique<T>(); }, {}};
+        ComponentType type{name, [] { return std::make_unique<T>(); }, {}, {}};
         FieldList<T> list(type);
         T::describe(list);
         instance().insert(typeid(T), std::move(type));

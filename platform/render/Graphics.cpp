@@ -20,7 +20,7 @@ Graphics::Picture& Graphics::picture(const std::string& path) {
     if (auto known = pictures_.find(path); known != pictures_.end()) return known->second;
     std::string file = (assetsRoot_ / path).string();
     const PixelSize native = device_.imageSize(file);
-    return pictures_.emplace(path, Picture{std::move(file), native, {}}).first->second;
+    return pictures_.emplace(path, Picture{std::move(file), native, {}, {}, false}).first->second;
 }
 
 Vec2 Graphics::spriteSize(const Sprite& sprite) {

@@ -121,7 +121,7 @@ class Graphics {
     int heightAt(const Picture& p, int width, float density) const;
     TextureId made(Picture& p, int width, int height, TextureId texture);
     bool releaseOldest();
-    // A picture to decode ahead at a width.
+    // A picture to decode ahead at a width (and a height, 0 for the one fitted to it).
     struct Job {
         std::string file;
         int width, height;
