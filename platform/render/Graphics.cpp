@@ -1,6 +1,11 @@
 // Graphics: sprite sizes and textures through the device's caches.
 #include "platform/render/Graphics.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -100,6 +105,37 @@ uint64_t fileHash(const std::string& path) {
     return hash;
 }
 
+// A prerendered picture's file mapped read-only, so that its pixels go into the texture without
+// first being read into a buffer of their own (a background's are 17 MB).
+class MappedFile {
+  public:
+    explicit MappedFile(const std::filesystem::path& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+            void* mapped =
+                ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapped != MAP_FAILED) {
+                data_ = static_cast<const char*>(mapped);
+                size_ = static_cast<size_t>(status.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (data_) ::munmap(const_cast<char*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    const char* data() const { return data_; }
+    size_t size() const { return size_; }
+
+  private:
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
 std::filesystem::path prerenderedFile(const std::filesystem::path& folder, const std::string& path,
                                       int width) {
     return folder / (path + "." + std::to_string(width) + ".pict");
@@ -109,18 +145,19 @@ std::filesystem::path prerenderedFile(const std::filesystem::path& folder, const
 
 TextureId Graphics::readPrerendered(const std::string& path, const Picture& p, int width) {
     if (prerendered_.empty()) return {};
-    std::ifstream in(prerenderedFile(prerendered_, path, width), std::ios::binary);
+    const MappedFile file(prerenderedFile(prerendered_, path, width));
     PrerenderedHeader header, expected;
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 || header.width <= 0 ||
+    if (file.size() < sizeof header) return {};
+    std::memcpy(&header, file.data(), sizeof header);
+    if (std::memcmp(header.magic, expected.magic, sizeof header.magic) != 0 || header.width <= 0 ||
         header.height <= 0 || header.width > 16384 || header.height > 16384 ||
         header.svgHash != fileHash(p.file))
         return {};
-    std::vector<uint32_t> pixels(size_t(header.width) * size_t(header.height));
-    if (!in.read(reinterpret_cast<char*>(pixels.data()),
-                 static_cast<std::streamsize>(pixels.size() * sizeof(uint32_t))))
-        return {};
-    return device_.createTextureFromPixels(header.width, header.height, pixels);
+    const size_t texels = size_t(header.width) * size_t(header.height);
+    if (file.size() - sizeof header < texels * sizeof(uint32_t)) return {};
+    return device_.createTextureFromPixels(
+        header.width, header.height,
+        {reinterpret_cast<const uint32_t*>(file.data() + sizeof header), texels});
 }
 
 bool Graphics::writePictures(const std::filesystem::path& folder) const {
@@ -136,11 +173,18 @@ bool Graphics::writePictures(const std::filesystem::path& folder) const {
             const std::filesystem::path file = prerenderedFile(folder, path, made.width);
             std::error_code error;
             std::filesystem::create_directories(file.parent_path(), error);
-            std::ofstream out(file, std::ios::binary);
+            // Written beside it and renamed over it: a game that has the old file mapped keeps
+            // reading the old pixels instead of a file cut short under it.
+            std::filesystem::path written = file;
+            written += ".new";
+            std::ofstream out(written, std::ios::binary);
             out.write(reinterpret_cast<const char*>(&header), sizeof header);
             out.write(reinterpret_cast<const char*>(image->pixels.data()),
                       static_cast<std::streamsize>(image->pixels.size() * sizeof(uint32_t)));
+            out.close();
             if (!out) return false;
+            std::filesystem::rename(written, file, error);
+            if (error) return false;
         }
     return true;
 }

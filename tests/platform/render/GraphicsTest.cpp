@@ -210,7 +210,7 @@ TEST_F(GraphicsTest, ShowingTheNextLevelReleasesThePicturesOnlyTheLeftOneNames) 
 
 // A picture written ahead is read instead of rasterised while the SVG it was made of is unchanged;
 // once the SVG changes, the picture is rasterised again.
-TEST_F(GraphicsTest, PrerenderedPicturesAreReadWhileTheirSvgIsUnchanged) {
+TEST_F(GraphicsTest, PrerenderedPicturesAreReadWhileWholeAndTheirSvgIsUnchanged) {
     const std::filesystem::path root = templates({}), pictures = root / "pictures";
     Graphics writer(device, &text, root);
     writer.texture(Sprite{"red.svg"}, 0.5f);
@@ -237,6 +237,11 @@ TEST_F(GraphicsTest, PrerenderedPicturesAreReadWhileTheirSvgIsUnchanged) {
             {texture, {Vec2{0, 0}, Vec2{100, 0}, Vec2{100, 100}, Vec2{0, 100}}, {}, {}});
         return device.readPixels({50, 50, 1, 1}).at(0);
     };
+    EXPECT_EQ(firstTexel(root), 0xFF00FF00u);
+    // Cut short, the file is not read past its end: the picture is rasterised instead.
+    std::filesystem::resize_file(written[0], size - 4);
+    EXPECT_EQ(firstTexel(root), 0xFFFF0000u);
+    std::filesystem::resize_file(written[0], size);  // whole again (its last texel zeroed)
     EXPECT_EQ(firstTexel(root), 0xFF00FF00u);
     std::ofstream(root / "red.svg", std::ios::app) << "<!-- changed -->\n";
     EXPECT_EQ(firstTexel(root), 0xFFFF0000u);
