@@ -310,6 +310,27 @@ std::vector<uint32_t> noise(int pixels) {
     return texels;
 }
 
+// Shapes drawn twice over the same 400 x 400 noise: by `plain` as they are, and by a second device
+// with a white texel as their texture, pixel by pixel.
+struct DrawnTwice {
+    std::vector<uint32_t> backdrop, plain, textured;
+};
+DrawnTwice drawnPlainAndTextured(Log& log, SdlRenderDevice& plain,
+                                 const std::vector<Vertex>& shapes) {
+    DrawnTwice drawn{noise(400 * 400), {}, {}};
+    SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
+    for (SdlRenderDevice* each : {&plain, &textured}) {
+        const TextureId ground = each->createTextureFromPixels(400, 400, drawn.backdrop);
+        each->drawQuad({ground, placed({200, 200}, {400, 400}, 0), {}, {}});
+    }
+    plain.drawTriangles(shapes);
+    textured.drawTriangles(shapes,
+                           textured.createTextureFromPixels(1, 1, std::vector<uint32_t>{~0u}));
+    drawn.plain = plain.readPixels({0, 0, 400, 400});
+    drawn.textured = textured.readPixels({0, 0, 400, 400});
+    return drawn;
+}
+
 // Triangles of one colour without a texture are filled a row's run at a time: the same pixels,
 // blended the same, as those triangles drawn pixel by pixel with a white texture.
 TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
@@ -318,21 +339,12 @@ TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
     for (const Vec2 p : {Vec2{-30, 200}, Vec2{150.5f, 0.5f}, Vec2{399, 399}})
         shapes.insert(shapes.end(),
                       {{p, half, {}}, {{200, 210}, half, {}}, {{120, 390}, half, {}}});
-    const std::vector<uint32_t> backdrop = noise(400 * 400);
-    SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
-    for (SdlRenderDevice* each : {&device, &textured}) {
-        const TextureId ground = each->createTextureFromPixels(400, 400, backdrop);
-        each->drawQuad({ground, placed({200, 200}, {400, 400}, 0), {}, {}});
-    }
-    device.drawTriangles(shapes);
-    const TextureId white = textured.createTextureFromPixels(1, 1, std::vector<uint32_t>{~0u});
-    textured.drawTriangles(shapes, white);
-    const std::vector<uint32_t> spans = device.readPixels({0, 0, 400, 400});
-    const std::vector<uint32_t> each = textured.readPixels({0, 0, 400, 400});
+    const DrawnTwice drawn = drawnPlainAndTextured(log, device, shapes);
     int differing = 0;
-    for (size_t i = 0; i < spans.size(); ++i) differing += spans[i] != each[i];
+    for (size_t i = 0; i < drawn.plain.size(); ++i)
+        differing += drawn.plain[i] != drawn.textured[i];
     EXPECT_EQ(differing, 0);
-    EXPECT_NE(spans, backdrop) << "the shapes were drawn";
+    EXPECT_NE(drawn.plain, drawn.backdrop) << "the shapes were drawn";
 }
 
 // A fan of one colour (a particle's disc) is filled as its polygon, each pixel whose centre is
@@ -340,15 +352,7 @@ TEST_F(SdlRenderDeviceTest, PlainTrianglesBlendAsTheirWhiteTexturedTwins) {
 // an edge (within float rounding) may differ.
 TEST_F(SdlRenderDeviceTest, DiscsOfOneColourBlendEachPixelInsideOnce) {
     const std::vector<Vertex> fans = discs(true);
-    const std::vector<uint32_t> backdrop = noise(400 * 400);
-    SdlRenderDevice textured{log, SdlRenderDevice::Mode::Offscreen, {400, 400}};
-    for (SdlRenderDevice* each : {&device, &textured}) {
-        const TextureId ground = each->createTextureFromPixels(400, 400, backdrop);
-        each->drawQuad({ground, placed({200, 200}, {400, 400}, 0), {}, {}});
-    }
-    device.drawTriangles(fans);
-    const TextureId white = textured.createTextureFromPixels(1, 1, std::vector<uint32_t>{~0u});
-    textured.drawTriangles(fans, white);
+    const DrawnTwice drawn = drawnPlainAndTextured(log, device, fans);
     auto onAnEdge = [&](Vec2 p) {
         for (size_t i = 0; i < fans.size(); i += 3)
             for (int k = 0; k < 3; ++k) {
@@ -360,12 +364,11 @@ TEST_F(SdlRenderDeviceTest, DiscsOfOneColourBlendEachPixelInsideOnce) {
             }
         return false;
     };
-    const std::vector<uint32_t> filled = device.readPixels({0, 0, 400, 400});
-    const std::vector<uint32_t> each = textured.readPixels({0, 0, 400, 400});
     int differing = 0, changed = 0;
     for (int i = 0; i < 400 * 400; ++i) {
-        changed += filled[i] != (backdrop[i] | 0xFF000000u);
-        differing += filled[i] != each[i] && !onAnEdge({i % 400 + 0.5f, i / 400 + 0.5f});
+        changed += drawn.plain[i] != (drawn.backdrop[i] | 0xFF000000u);
+        differing +=
+            drawn.plain[i] != drawn.textured[i] && !onAnEdge({i % 400 + 0.5f, i / 400 + 0.5f});
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(changed, 10000) << "the discs were drawn";
