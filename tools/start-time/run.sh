@@ -10,12 +10,14 @@ core=${2:-1}
 work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 cc -O2 -shared -fPIC -o "$work/first-present.so" tools/start-time/first-present.c -ldl
-Xvfb :93 -screen 0 1200x2000x24 -nolisten tcp >/dev/null 2>&1 &
+# A display number Xvfb picks itself, so a display already up is never taken.
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-sleep 1
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=:$(head -n 1 "$work/display")
 for _ in $(seq "$runs"); do
   (
-    export DISPLAY=:93 LD_PRELOAD="$work/first-present.so" QB_EXEC_US=${EPOCHREALTIME/./}
+    export DISPLAY=$display LD_PRELOAD="$work/first-present.so" QB_EXEC_US=${EPOCHREALTIME/./}
     exec taskset -c "$core" build/qimbrel --prefs "$work/prefs.sqlite" --screen 1080x1920
   ) 2>&1 | grep "first frame shown"
 done
