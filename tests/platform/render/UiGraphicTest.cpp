@@ -7,14 +7,29 @@
 
 using namespace qb;
 
-class UiGraphicTest : public RenderFixture {};
+class UiGraphicTest : public RenderFixture {
+  protected:
+    // A child whose rect fills its parent's.
+    GameObject& filling(const char* name, GameObject& parent) {
+        GameObject& child = engine.createObject(name, &parent.transform());
+        auto* rt = child.addComponent<RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        return child;
+    }
+    // A label of these words on the UI canvas, 800 x 200.
+    Text& label(const char* words) {
+        GameObject& object = engine.createObject("Label", &uiCanvas().transform());
+        object.addComponent<RectTransform>()->sizeDelta = {800, 200};
+        Text* t = object.addComponent<Text>();
+        t->setText(words);
+        return *t;
+    }
+};
 
 TEST_F(UiGraphicTest, TextIsRenderedAgainOnlyWhenItChanges) {
-    GameObject& canvas = uiCanvas();
-    GameObject& label = engine.createObject("Label", &canvas.transform());
-    label.addComponent<RectTransform>()->sizeDelta = {800, 200};
-    Text* t = label.addComponent<Text>();
-    t->setText("Level 1");
+    Text* t = &label("Level 1");
     frame.render();
     const int first = text.renderCount();
     frame.render();
@@ -32,11 +47,7 @@ TEST_F(UiGraphicTest, TextScaledByItsParentIsDrawnFromItsRestingImage) {
     GameObject& canvas = uiCanvas();
     GameObject& button = engine.createObject("Button", &canvas.transform());
     button.addComponent<RectTransform>()->sizeDelta = {1000, 400};
-    GameObject& label = engine.createObject("Label", &button.transform());
-    auto* rt = label.addComponent<RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    GameObject& label = filling("Label", button);
     Text* t = label.addComponent<Text>();
     t->setText("Next level");
     t->block.fontSize = 150;
@@ -68,30 +79,23 @@ TEST_F(UiGraphicTest, TextScaledByItsParentIsDrawnFromItsRestingImage) {
 // A hidden text prepared ahead is rasterised as the next drawn frame ends, not in the logic
 // before it: shown later, it draws that image.
 TEST_F(UiGraphicTest, PreparedTextShowsWithoutRasterisingAgain) {
-    GameObject& canvas = uiCanvas();
-    GameObject& label = engine.createObject("Label", &canvas.transform());
-    label.addComponent<RectTransform>()->sizeDelta = {800, 200};
-    Text* t = label.addComponent<Text>();
-    t->setText("Well done!");
-    label.setActive(false);
+    Text* t = &label("Well done!");
+    GameObject& object = t->gameObject();
+    object.setActive(false);
     frame.render();
     const int before = text.renderCount();
     t->prepare(graphics);
     EXPECT_EQ(text.renderCount(), before);
     frame.render();
     EXPECT_EQ(text.renderCount(), before + 1);
-    label.setActive(true);
+    object.setActive(true);
     frame.render();
     EXPECT_EQ(text.renderCount(), before + 1);
 }
 
 TEST_F(UiGraphicTest, HorizontalFillCoversItsShareFromTheLeft) {
     GameObject& canvas = uiCanvas();
-    GameObject& bar = engine.createObject("Bar", &canvas.transform());
-    auto* rt = bar.addComponent<RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    GameObject& bar = filling("Bar", canvas);
     auto* image = bar.addComponent<Image>();
     image->tint = {1, 0, 0, 1};
     image->fillMethod = FillMethod::Horizontal;
